@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test on a Debian or Ubuntu machine.
+#   scripts/vell.sh run [FILE...]   install what is missing, build, start the editor
+#   scripts/vell.sh test            install what is missing, build, run every test
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${VELL_BUILD_DIR:-$here/build}"
+
+packages=(build-essential cmake ninja-build pkg-config
+          qt6-base-dev qt6-base-dev-tools libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation poppler-utils fiu-utils xvfb python3)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+configure_and_build() {
+    local werror=OFF
+    [ -n "${CI:-}" ] && werror=ON
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVELL_WERROR="$werror" "$@"
+    cmake --build "$build"
+}
+
+cmd="${1:-}"
+shift || true
+case "$cmd" in
+run)
+    install_missing
+    configure_and_build >/dev/null
+    exec "$build/src/app/qt/vell" "$@"
+    ;;
+test)
+    install_missing
+    configure_and_build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run [FILE...] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/TextControl.h"
+
+namespace vell {
+
+class Clipboard;
+
+/// Told by the model when the view has work to do.
+class TextModelObserver {
+public:
+    virtual ~TextModelObserver() = default;
+    /// The text changed (the control's change event).
+    virtual void TextChanged() = 0;
+    /// Selection or caret moved without a text change.
+    virtual void SelectionChanged() = 0;
+    /// Something visible changed: repaint unless updates are suspended.
+    virtual void RepaintRequested() = 0;
+    virtual void ScrollCaretRequested() = 0;
+};
+
+/// Pixel width of each of the 256 code-page characters in the display font.
+using AdvanceTable = std::array<int, 256>;
+
+/// The document text and the state of one text control, without any toolkit.
+///
+/// The text is kept in blocks of whole hard lines (each hard break stored as CR LF, so
+/// an index needs no mapping). Blocks know their character and line counts, and a
+/// Fenwick tree over the blocks makes index <-> line look-ups logarithmic; an edit
+/// touches one block. Under word wrap the model computes break positions itself from
+/// an advance table, the wrap width and the tab stops, caches the number of visual lines
+/// per hard line and sums them per block in a second tree, so visual line numbers stay
+/// cheap on huge texts.
+class TextModel final : public TextControl {
+public:
+    TextModel();
+    ~TextModel() override;
+    TextModel(const TextModel&) = delete;
+    TextModel& operator=(const TextModel&) = delete;
+
+    void SetObserver(TextModelObserver* observer) { observer_ = observer; }
+    void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+
+    // --- TextControl ---
+    std::size_t SelStart() const override;
+    void SetSelStart(std::size_t index) override;
+    std::size_t SelLength() const override;
+    void SetSelLength(std::size_t length) override;
+    Selection GetSelection() const override;
+    std::size_t CaretPos() const override { return caret_; }
+    std::string SelText() const override;
+    void ReplaceSelection(std::string_view text) override;
+    void ClearSelection() override;
+    void SelectAll() override;
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    std::size_t TextLength() const override { return length_; }
+    std::string TextRange(std::size_t start, std::size_t length) const override;
+    std::size_t LineCount() const override;
+    std::string LineText(std::size_t line) const override;
+    void SetLineText(std::size_t line, std::string_view text) override;
+    std::size_t LineOfChar(std::size_t index) const override;
+    std::size_t LineStart(long line) const override;
+    void ScrollCaretIntoView() override;
+    bool Modified() const override { return modified_; }
+    void SetModified(bool modified) override;
+    bool CanUndo() const override { return undo_.valid; }
+    void Undo() override;
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void SetTextLimit(std::size_t limit) override;
+    bool WordWrap() const override { return wordWrap_; }
+    void SetWordWrap(bool wrap) override;
+    TextAlignment Alignment() const override { return alignment_; }
+    void SetAlignment(TextAlignment alignment) override;
+    ScrollBarMode ScrollBars() const override { return scrollBars_; }
+    void SetScrollBars(ScrollBarMode mode) override;
+    void SetTabStopWidth(int pixels) override;
+    int TabStopWidth() const override { return tabWidth_; }
+
+    // --- Editing as the user does it: undoable, sets Modified, keeps the text limit ---
+    /// Replaces the selection by `text` (any break form) as typing or pasting does.
+    /// Returns false when the text limit left no room.
+    bool TypeText(std::string_view text);
+    /// Backspace / Delete: removes the selection, else the character (a whole CR LF)
+    /// before or after the caret; `word` removes to the previous word start instead.
+    void DeleteBackward(bool word = false);
+    void DeleteForward();
+    /// Selection with a direction: the anchor stays, the caret moves.
+    void SetSelection(std::size_t anchor, std::size_t caret);
+    std::size_t Anchor() const { return anchor_; }
+    bool UpdatesSuspended() const { return updateCount_ > 0; }
+    std::size_t TextLimit() const { return limit_; }
+
+    // --- Geometry for the view: visual lines, x positions in pixels ---
+    void SetAdvances(const AdvanceTable& advances);
+    const AdvanceTable& Advances() const { return advances_; }
+    /// Width available to a visual line when wrapping; <= 0 wraps nothing.
+    void SetWrapWidth(int pixels);
+    int WrapWidth() const { return wrapWidth_; }
+    /// Visual lines including a last empty one (what the view paints).
+    std::size_t VisualLineCount() const;
+    /// Pixel width of a visual line's text, tabs expanded.
+    int LineWidth(std::size_t line) const;
+    /// x of `index` within its visual line (0 at the line's start, tabs expanded).
+    int XOfIndex(std::size_t line, std::size_t index) const;
+    /// The index in a visual line nearest to x; never inside a CR LF pair.
+    std::size_t IndexAtX(std::size_t line, int x) const;
+    /// The visual line on which the caret is shown (the earlier segment when the caret
+    /// sits at a wrap point it was put at from the end of that segment).
+    std::size_t CaretLine() const;
+    /// Index where the hard line holding `index` ends (before its CR LF).
+    std::size_t HardLineEnd(std::size_t index) const;
+    std::size_t HardLineStartOf(std::size_t index) const;
+    /// Start of the word before / after `index`, as Ctrl+Left / Ctrl+Right move.
+    std::size_t PreviousWordStart(std::size_t index) const;
+    std::size_t NextWordStart(std::size_t index) const;
+    /// Moves `index` out of the middle of a CR LF pair (towards `forward`).
+    std::size_t SnapIndex(std::size_t index, bool forward) const;
+    char CharAt(std::size_t index) const;
+
+private:
+    struct Block;
+    struct Impl;
+    struct UndoRecord {
+        bool valid = false;
+        std::size_t pos = 0;
+        std::string removed;
+        std::string inserted;
+        Selection selectionBefore;
+        bool typing = false;  // consecutive typed characters merge into one record
+    };
+
+    void Replace(std::size_t start, std::size_t length, std::string_view normalizedText);
+    void ApplyUserEdit(std::size_t start, std::size_t end, std::string_view normalizedText,
+                       bool typing);
+    void NotifyTextChanged();
+    void NotifySelection();
+    void RequestRepaint();
+
+    std::unique_ptr<Impl> impl_;
+    std::size_t length_ = 0;
+    std::size_t anchor_ = 0;
+    std::size_t caret_ = 0;
+    bool caretAtSegmentEnd_ = false;
+    bool modified_ = false;
+    UndoRecord undo_;
+    int updateCount_ = 0;
+    std::size_t limit_ = 0;
+    bool wordWrap_ = false;
+    TextAlignment alignment_ = TextAlignment::Left;
+    ScrollBarMode scrollBars_ = ScrollBarMode::Both;
+    int tabWidth_ = 64;
+    int wrapWidth_ = 0;
+    AdvanceTable advances_{};
+    TextModelObserver* observer_ = nullptr;
+    Clipboard* clipboard_ = nullptr;
+};
+
+}  // namespace vell

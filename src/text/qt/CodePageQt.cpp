@@ -1,0 +1,30 @@
+#include "text/qt/CodePageQt.h"
+
+#include "text/CodePage.h"
+
+namespace vell {
+
+QString ToQString(std::string_view bytes) {
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (char c : bytes) {
+        *dst++ = QChar(static_cast<char16_t>(CodePageToUnicode(static_cast<unsigned char>(c))));
+    }
+    return out;
+}
+
+std::string FromQString(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t ch = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        out += static_cast<char>(UnicodeToCodePage(ch));
+    }
+    return out;
+}
+
+}  // namespace vell

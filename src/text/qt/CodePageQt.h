@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace vell {
+
+/// Code-page bytes to a QString through the 256-entry table; lossless for every byte.
+QString ToQString(std::string_view bytes);
+/// A QString to code-page bytes; characters outside the code page become '?'.
+std::string FromQString(const QString& text);
+
+}  // namespace vell

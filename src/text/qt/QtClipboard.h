@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Clipboard.h"
+
+namespace vell {
+
+/// The desktop clipboard. Text goes out as Unicode with LF breaks, the Linux
+/// convention (a terminal takes CR as Enter), and comes back as code-page bytes with
+/// every break form turned into CR LF.
+class QtClipboard final : public Clipboard {
+public:
+    bool HasText() const override;
+    std::string GetText() const override;
+    void SetText(std::string_view text) override;
+
+    /// The X11 primary selection, for middle-click paste.
+    static bool SupportsSelection();
+    static std::string GetSelectionText();
+    static void SetSelectionText(std::string_view text);
+};
+
+}  // namespace vell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Clipboard.h"
+
+namespace vell::test {
+
+class FakeClipboard final : public Clipboard {
+public:
+    bool HasText() const override { return hasText; }
+    std::string GetText() const override { return text; }
+    void SetText(std::string_view value) override {
+        text = std::string(value);
+        hasText = true;
+    }
+
+    std::string text;
+    bool hasText = false;
+};
+
+}  // namespace vell::test
