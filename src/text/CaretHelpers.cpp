@@ -4,8 +4,7 @@ namespace vell {
 namespace {
 
 bool IsIdentifierChar(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 bool IsBlank(unsigned char c) {
@@ -33,7 +32,8 @@ LineCol GetCaretLineCol(const TextControl& control) {
 }
 
 std::string GetLineText(const TextControl& control, int line) {
-    if (line < 1 || static_cast<std::size_t>(line) > control.LineCount()) return {};
+    if (line < 1 || static_cast<std::size_t>(line) > control.LineCount())
+        return {};
     return control.LineText(static_cast<std::size_t>(line - 1));
 }
 
@@ -41,18 +41,21 @@ std::string WordAt(std::string_view text, int& column, WordKind kind) {
     const auto at = [&](int pos) { return static_cast<unsigned char>(text[pos - 1]); };
     const int size = static_cast<int>(text.size());
     int end = column - 1;
-    for (int pos = column; pos >= 1 && pos <= size && IsWordChar(at(pos), kind); ++pos) end = pos;
+    for (int pos = column; pos >= 1 && pos <= size && IsWordChar(at(pos), kind); ++pos)
+        end = pos;
     int start = column;
     for (int pos = column - 1; pos >= 1 && pos <= size && IsWordChar(at(pos), kind); --pos) {
         start = pos;
     }
     column = start;
-    if (end < start) return {};
+    if (end < start)
+        return {};
     return std::string(text.substr(start - 1, end - start + 1));
 }
 
 std::string TextAtCursor(const TextControl& control, WordKind kind) {
-    if (control.SelLength() > 0) return control.SelText();
+    if (control.SelLength() > 0)
+        return control.SelText();
     const LineCol pos = GetCaretLineCol(control);
     int column = pos.column;
     return WordAt(GetLineText(control, pos.line), column, kind);

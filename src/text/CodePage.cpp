@@ -22,9 +22,11 @@ struct CaseTables {
             upper[low] = static_cast<unsigned char>(up);
             lower[up] = static_cast<unsigned char>(low);
         };
-        for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
+        for (int c = 'A'; c <= 'Z'; ++c)
+            pair(c, c + 32);
         for (int c = 0xC0; c <= 0xDE; ++c) {
-            if (c != 0xD7) pair(c, c + 32);  // × and ÷ are not letters
+            if (c != 0xD7)
+                pair(c, c + 32);  // × and ÷ are not letters
         }
         pair(0x8A, 0x9A);  // Š š
         pair(0x8C, 0x9C);  // Œ œ
@@ -50,14 +52,17 @@ void AppendUtf8(std::string& out, char32_t ch) {
 }  // namespace
 
 char32_t CodePageToUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
 unsigned char UnicodeToCodePage(char32_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<unsigned char>(ch);
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return static_cast<unsigned char>(ch);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == ch) return static_cast<unsigned char>(0x80 + i);
+        if (kHighControls[i] == ch)
+            return static_cast<unsigned char>(0x80 + i);
     }
     return '?';
 }
@@ -65,7 +70,8 @@ unsigned char UnicodeToCodePage(char32_t ch) {
 std::string CodePageToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) AppendUtf8(out, CodePageToUnicode(static_cast<unsigned char>(c)));
+    for (char c : text)
+        AppendUtf8(out, CodePageToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -75,7 +81,7 @@ std::string Utf8ToCodePage(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80   ? 0
+        const int extra = lead < 0x80    ? 0
                           : lead >= 0xF0 ? 3
                           : lead >= 0xE0 ? 2
                           : lead >= 0xC0 ? 1
@@ -108,15 +114,21 @@ std::string Utf8ToCodePage(std::string_view utf8) {
     return out;
 }
 
-unsigned char UpperCaseChar(unsigned char byte) { return kCase.upper[byte]; }
-unsigned char LowerCaseChar(unsigned char byte) { return kCase.lower[byte]; }
+unsigned char UpperCaseChar(unsigned char byte) {
+    return kCase.upper[byte];
+}
+unsigned char LowerCaseChar(unsigned char byte) {
+    return kCase.lower[byte];
+}
 
 void UpperCaseInPlace(std::string& text) {
-    for (char& c : text) c = static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
+    for (char& c : text)
+        c = static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
 }
 
 void LowerCaseInPlace(std::string& text) {
-    for (char& c : text) c = static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
+    for (char& c : text)
+        c = static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
 }
 
 }  // namespace vell

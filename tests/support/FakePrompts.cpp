@@ -7,7 +7,8 @@ namespace vell::test {
 Answer FakePrompts::Message(MessageKind kind, const std::string& text,
                             const std::vector<Answer>& buttons) {
     shown.push_back({kind, text, buttons});
-    if (buttons.size() == 1) return buttons.front();
+    if (buttons.size() == 1)
+        return buttons.front();
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text;
         return Answer::Cancel;

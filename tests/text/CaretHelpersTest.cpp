@@ -22,8 +22,17 @@ TEST(WordAt, FindsTheWordAtOrJustBeforeTheColumn) {
         {"non-blank run", "a.b_c(d)", 3, WordKind::NonBlank, "a.b_c(d)", 1},
         {"beyond the end", "foo", 9, WordKind::Identifier, "", 9},
         {"just after the end", "foo", 4, WordKind::Identifier, "foo", 1},
-        {"high bytes are no letters", "ab\xE9" "cd", 2, WordKind::Identifier, "ab", 1},
-        {"high bytes are not blank", "ab\xE9" "cd", 2, WordKind::NonBlank, "ab\xE9" "cd", 1},
+        {"high bytes are no letters",
+         "ab\xE9"
+         "cd",
+         2, WordKind::Identifier, "ab", 1},
+        {"high bytes are not blank",
+         "ab\xE9"
+         "cd",
+         2, WordKind::NonBlank,
+         "ab\xE9"
+         "cd",
+         1},
         {"empty line", "", 1, WordKind::NonBlank, "", 1},
     };
     for (const auto& c : cases) {

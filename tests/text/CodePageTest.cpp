@@ -7,7 +7,8 @@ namespace {
 
 TEST(CodePage, EveryByteSurvivesUtf8RoundTrip) {
     std::string all;
-    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    for (int i = 0; i < 256; ++i)
+        all += static_cast<char>(i);
     EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(all)), all);
 }
 
@@ -21,17 +22,23 @@ TEST(CodePage, MapsTheHighControlsRange) {
 
 TEST(CodePage, CharactersOutsideBecomeQuestionMarks) {
     EXPECT_EQ(UnicodeToCodePage(U'\u4E2D'), '?');
-    EXPECT_EQ(Utf8ToCodePage("a\xE4\xB8\xAD" "b"), "a?b");        // CJK
-    EXPECT_EQ(Utf8ToCodePage("a\xF0\x9F\x98\x80" "b"), "a?b");    // emoji
-    EXPECT_EQ(Utf8ToCodePage("a\xC3"), "a?");                     // cut sequence
-    EXPECT_EQ(Utf8ToCodePage("\xFF" "x"), "?x");                  // not UTF-8 at all
+    EXPECT_EQ(Utf8ToCodePage("a\xE4\xB8\xAD"
+                             "b"),
+              "a?b");  // CJK
+    EXPECT_EQ(Utf8ToCodePage("a\xF0\x9F\x98\x80"
+                             "b"),
+              "a?b");                          // emoji
+    EXPECT_EQ(Utf8ToCodePage("a\xC3"), "a?");  // cut sequence
+    EXPECT_EQ(Utf8ToCodePage("\xFF"
+                             "x"),
+              "?x");  // not UTF-8 at all
 }
 
 TEST(CodePage, CasingFollowsTheCodePage) {
     struct Case {
         unsigned char lower, upper;
     };
-    const Case pairs[] = {{'a', 'A'}, {0xE9, 0xC9}, {0x9A, 0x8A}, {0x9C, 0x8C},
+    const Case pairs[] = {{'a', 'A'},   {0xE9, 0xC9}, {0x9A, 0x8A}, {0x9C, 0x8C},
                           {0x9E, 0x8E}, {0xFF, 0x9F}, {0xFE, 0xDE}};
     for (const auto& c : pairs) {
         SCOPED_TRACE(static_cast<int>(c.lower));
@@ -44,9 +51,13 @@ TEST(CodePage, CasingFollowsTheCodePage) {
         EXPECT_EQ(UpperCaseChar(c), c);
         EXPECT_EQ(LowerCaseChar(c), c);
     }
-    std::string s = "Stra\xDF" "e \xE9t\xE9";
+    std::string s =
+        "Stra\xDF"
+        "e \xE9t\xE9";
     UpperCaseInPlace(s);
-    EXPECT_EQ(s, "STRA\xDF" "E \xC9T\xC9");
+    EXPECT_EQ(s,
+              "STRA\xDF"
+              "E \xC9T\xC9");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ QString ToSystemText(std::string_view text) {
     return out;
 }
 
-std::string FromSystemText(const QString& text) { return NormalizeLineBreaks(FromQString(text)); }
+std::string FromSystemText(const QString& text) {
+    return NormalizeLineBreaks(FromQString(text));
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void QtClipboard::SetText(std::string_view text) {
     QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Clipboard);
 }
 
-bool QtClipboard::SupportsSelection() { return QGuiApplication::clipboard()->supportsSelection(); }
+bool QtClipboard::SupportsSelection() {
+    return QGuiApplication::clipboard()->supportsSelection();
+}
 
 std::string QtClipboard::GetSelectionText() {
     return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Selection));
