@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace vell {
 
@@ -11,6 +13,13 @@ public:
     virtual ~LocaleServices() = default;
     /// Locale-aware comparison ignoring case of two code-page strings: <0, 0 or >0.
     virtual int CompareTextIgnoreCase(std::string_view a, std::string_view b) const = 0;
+    /// Sorts ascending in the order of CompareTextIgnoreCase (not stable). Overridden
+    /// where comparing precomputed sort keys beats comparing each pair afresh.
+    virtual void SortTextIgnoreCase(std::vector<std::string_view>& items) const {
+        std::sort(items.begin(), items.end(), [this](std::string_view a, std::string_view b) {
+            return CompareTextIgnoreCase(a, b) < 0;
+        });
+    }
     /// The decimal separator as one code-page character.
     virtual char DecimalSeparator() const = 0;
 };
