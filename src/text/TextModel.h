@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,11 @@ public:
     void SetTabStopWidth(int pixels) override;
     int TabStopWidth() const override { return tabWidth_; }
 
+    /// Replaces the whole text as SetText does (without the equality check), reading it
+    /// in chunks from `read` (which fills the buffer and returns the count, 0 at the end),
+    /// so that a large file is never held twice.
+    void LoadText(const std::function<std::size_t(char*, std::size_t)>& read);
+
     // --- Editing as the user does it: undoable, sets Modified, keeps the text limit ---
     /// Replaces the selection by `text` (any break form) as typing or pasting does.
     /// Returns false when the text limit left no room.
@@ -96,8 +102,10 @@ public:
     /// before or after the caret; `word` removes to the previous word start instead.
     void DeleteBackward(bool word = false);
     void DeleteForward();
-    /// Selection with a direction: the anchor stays, the caret moves.
-    void SetSelection(std::size_t anchor, std::size_t caret);
+    /// Selection with a direction: the anchor stays, the caret moves. `atSegmentEnd`
+    /// shows a caret that sits at a wrap point at the end of the earlier segment (End
+    /// key, click past a segment's end) instead of the start of the next.
+    void SetSelection(std::size_t anchor, std::size_t caret, bool atSegmentEnd = false);
     std::size_t Anchor() const { return anchor_; }
     bool UpdatesSuspended() const { return updateCount_ > 0; }
     std::size_t TextLimit() const { return limit_; }
@@ -142,6 +150,7 @@ private:
     };
 
     void Replace(std::size_t start, std::size_t length, std::string_view normalizedText);
+    void AssignNormalized(std::string_view normalized);
     void ApplyUserEdit(std::size_t start, std::size_t end, std::string_view normalizedText,
                        bool typing);
     void NotifyTextChanged();

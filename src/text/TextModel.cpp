@@ -1,0 +1,925 @@
+#include "text/TextModel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Clipboard.h"
+#include "text/LineBreaks.h"
+#include "text/PrefixSumTree.h"
+
+namespace vell {
+namespace {
+
+// Lines per block after a load or a split; a block is split when it grows past twice
+// this. Small enough that rescanning a block on an edit is cheap, large enough that
+// the block trees stay small.
+constexpr std::size_t kBlockLines = 64;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// Greedy wrapping of one hard line: a segment ends after the last blank that fits; a
+/// word wider than the line is cut by characters. A blank may hang past the edge, so
+/// that no segment starts with the blank it broke at. Calls `onSegment(start)` for every
+/// segment after the first and returns the number of segments.
+template <typename OnSegment>
+std::size_t WrapLine(std::string_view line, const AdvanceTable& adv, int tabWidth, int width,
+                     OnSegment&& onSegment) {
+    if (width <= 0 || line.empty())
+        return 1;
+    std::size_t segments = 1;
+    std::size_t segStart = 0;
+    std::size_t afterBlank = SIZE_MAX;  // index after the last blank of this segment
+    long x = 0;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        long w = adv[c];
+        if (c == '\t')
+            w = tabWidth > 0 ? tabWidth - x % tabWidth : adv[' '];
+        if (x + w > width && i > segStart) {
+            std::size_t next = i;
+            if (IsBlank(static_cast<char>(c))) {
+                next = i + 1;  // the blank hangs at the segment's end
+            } else if (afterBlank != SIZE_MAX) {
+                next = afterBlank;
+            }
+            if (next >= n)
+                break;
+            onSegment(next);
+            ++segments;
+            segStart = next;
+            afterBlank = SIZE_MAX;
+            x = 0;
+            i = next;
+            continue;
+        }
+        x += w;
+        if (IsBlank(static_cast<char>(c)))
+            afterBlank = i + 1;
+        ++i;
+    }
+    return segments;
+}
+
+}  // namespace
+
+/// Whole hard lines. Every block but the last ends with CR LF; the last block's last
+/// line has no break (it is empty when the text ends with one).
+struct TextModel::Block {
+    std::string text;
+    std::vector<std::uint32_t> starts{0};  ///< offset of each hard line in `text`
+    std::vector<std::uint32_t> visual;     ///< visual lines per hard line, under wrap
+
+    std::size_t LineCount() const { return starts.size(); }
+    std::size_t LineEnd(std::size_t k, bool lastBlock) const {
+        if (k + 1 < starts.size())
+            return starts[k + 1] - 2;
+        return lastBlock ? text.size() : text.size() - 2;
+    }
+    void ScanStarts(bool lastBlock) {
+        starts.assign(1, 0);
+        const char* base = text.data();
+        const char* p = base;
+        const char* end = base + text.size();
+        while (p < end) {
+            const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+            if (!lf)
+                break;
+            p = static_cast<const char*>(lf) + 1;
+            if (p < end || lastBlock)
+                starts.push_back(static_cast<std::uint32_t>(p - base));
+        }
+    }
+};
+
+struct TextModel::Impl {
+    explicit Impl(const TextModel& model) : m(model) { blocks.emplace_back(); }
+
+    const TextModel& m;
+    std::vector<Block> blocks;
+    PrefixSumTree chars;   // characters per block
+    PrefixSumTree lines;   // hard lines per block
+    PrefixSumTree visual;  // visual lines per block (hard lines when not wrapping)
+
+    // Segment starts of the hard line last asked for: wrapping a long line is the costly
+    // part of a look-up, and a view asks about the same line many times in a row.
+    mutable std::size_t cachedLine = SIZE_MAX;
+    mutable std::vector<std::size_t> cachedSegments;
+
+    struct HardPos {
+        std::size_t block, k, line;
+    };
+
+    bool Wrapping() const { return m.wordWrap_ && m.wrapWidth_ > 0; }
+    bool IsLast(std::size_t b) const { return b + 1 == blocks.size(); }
+    void InvalidateCache() const { cachedLine = SIZE_MAX; }
+
+    std::uint32_t CountSegments(std::string_view line) const {
+        return static_cast<std::uint32_t>(
+            WrapLine(line, m.advances_, m.tabWidth_, m.wrapWidth_, [](std::size_t) {}));
+    }
+
+    void ComputeVisual(std::size_t b) {
+        Block& block = blocks[b];
+        if (!Wrapping()) {
+            block.visual.clear();
+            return;
+        }
+        block.visual.resize(block.LineCount());
+        for (std::size_t k = 0; k < block.LineCount(); ++k) {
+            block.visual[k] = CountSegments(LineView(b, k));
+        }
+    }
+
+    std::uint64_t VisualSum(std::size_t b) const {
+        const Block& block = blocks[b];
+        if (!Wrapping())
+            return block.LineCount();
+        std::uint64_t sum = 0;
+        for (auto n : block.visual)
+            sum += n;
+        return sum;
+    }
+
+    void RebuildTrees() {
+        std::vector<std::uint64_t> c(blocks.size()), l(blocks.size()), v(blocks.size());
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            c[b] = blocks[b].text.size();
+            l[b] = blocks[b].LineCount();
+            v[b] = VisualSum(b);
+        }
+        chars.Assign(c);
+        lines.Assign(l);
+        visual.Assign(v);
+        InvalidateCache();
+    }
+
+    void RecomputeAllVisual() {
+        for (std::size_t b = 0; b < blocks.size(); ++b)
+            ComputeVisual(b);
+        RebuildTrees();
+    }
+
+    std::string_view LineView(std::size_t b, std::size_t k) const {
+        const Block& block = blocks[b];
+        const std::size_t start = block.starts[k];
+        return std::string_view(block.text).substr(start, block.LineEnd(k, IsLast(b)) - start);
+    }
+
+    std::size_t HardLineCount() const { return lines.Total(); }
+
+    /// Block holding `index` and the offset in it; the text's end maps to the last block.
+    std::pair<std::size_t, std::size_t> LocateChar(std::size_t index) const {
+        std::size_t b = chars.Find(index);
+        if (b >= blocks.size())
+            b = blocks.size() - 1;
+        return {b, index - chars.PrefixSum(b)};
+    }
+
+    HardPos HardLineOfChar(std::size_t index) const {
+        const auto [b, off] = LocateChar(index);
+        const auto& starts = blocks[b].starts;
+        const auto k = static_cast<std::size_t>(
+            std::upper_bound(starts.begin(), starts.end(), off) - starts.begin() - 1);
+        return {b, k, lines.PrefixSum(b) + k};
+    }
+    HardPos HardLine(std::size_t line) const {
+        const std::size_t b = std::min(lines.Find(line), blocks.size() - 1);
+        return {b, line - lines.PrefixSum(b), line};
+    }
+    std::size_t StartOf(const HardPos& p) const {
+        return chars.PrefixSum(p.block) + blocks[p.block].starts[p.k];
+    }
+    std::string_view View(const HardPos& p) const { return LineView(p.block, p.k); }
+
+    /// Offsets of the segments of a hard line in it; {0} when not wrapping.
+    const std::vector<std::size_t>& Segments(const HardPos& p) const {
+        if (cachedLine != p.line) {
+            cachedSegments.assign(1, 0);
+            if (Wrapping()) {
+                WrapLine(View(p), m.advances_, m.tabWidth_, m.wrapWidth_,
+                         [this](std::size_t s) { cachedSegments.push_back(s); });
+            }
+            cachedLine = p.line;
+        }
+        return cachedSegments;
+    }
+
+    /// First visual line of a hard line.
+    std::size_t FirstVisualOf(const HardPos& p) const {
+        std::size_t v = visual.PrefixSum(p.block);
+        if (!Wrapping())
+            return v + p.k;
+        const Block& block = blocks[p.block];
+        for (std::size_t k = 0; k < p.k; ++k)
+            v += block.visual[k];
+        return v;
+    }
+
+    /// Hard line and segment number of a visual line (clamped to the last line).
+    std::pair<HardPos, std::size_t> VisualToHard(std::size_t vline) const {
+        if (!Wrapping()) {
+            const std::size_t n = HardLineCount();
+            return {HardLine(std::min(vline, n - 1)), 0};
+        }
+        const std::size_t total = visual.Total();
+        if (vline >= total)
+            vline = total - 1;
+        const std::size_t b = std::min(visual.Find(vline), blocks.size() - 1);
+        std::size_t rest = vline - visual.PrefixSum(b);
+        const Block& block = blocks[b];
+        std::size_t k = 0;
+        while (k + 1 < block.LineCount() && rest >= block.visual[k])
+            rest -= block.visual[k++];
+        return {{b, k, lines.PrefixSum(b) + k}, rest};
+    }
+
+    /// Segment [start, end) offsets within its hard line.
+    std::pair<std::size_t, std::size_t> SegmentRange(const HardPos& p, std::size_t seg) const {
+        const auto& segs = Segments(p);
+        seg = std::min(seg, segs.size() - 1);
+        const std::size_t end = seg + 1 < segs.size() ? segs[seg + 1] : View(p).size();
+        return {segs[seg], end};
+    }
+
+    std::size_t SegmentOfOffset(const HardPos& p, std::size_t off) const {
+        const auto& segs = Segments(p);
+        return static_cast<std::size_t>(std::upper_bound(segs.begin(), segs.end(), off) -
+                                        segs.begin() - 1);
+    }
+
+    // --- building ---
+
+    /// Splits `text` (normalised, whole lines) into blocks of kBlockLines lines.
+    static void AppendBlocks(std::vector<Block>& out, std::string_view text, bool endsDocument) {
+        std::size_t pos = 0;
+        do {
+            std::size_t end = pos;
+            std::size_t count = 0;
+            while (count < kBlockLines) {
+                const void* lf = std::memchr(text.data() + end, '\n', text.size() - end);
+                if (!lf) {
+                    end = text.size();
+                    break;
+                }
+                end = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1;
+                ++count;
+                if (end == text.size())
+                    break;
+            }
+            Block block;
+            block.text.assign(text.substr(pos, end - pos));
+            const bool last = endsDocument && end == text.size();
+            block.ScanStarts(last);
+            out.push_back(std::move(block));
+            pos = end;
+        } while (pos < text.size());
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+
+TextModel::TextModel() : impl_(std::make_unique<Impl>(*this)) {
+    advances_.fill(8);
+    impl_->RebuildTrees();
+}
+
+TextModel::~TextModel() = default;
+
+// --- editing core -------------------------------------------------------------------------
+
+void TextModel::Replace(std::size_t start, std::size_t length, std::string_view text) {
+    Impl& d = *impl_;
+    const auto [b1, off1] = d.LocateChar(start);
+    // The block holding `end`, taking a block's end as inside it.
+    std::size_t b2 = b1;
+    std::size_t off2 = off1 + length;
+    // An end at a block's end takes in the next block, so the merged text still ends
+    // with the CR LF that every block but the last ends with.
+    while (off2 >= d.blocks[b2].text.size() && b2 + 1 < d.blocks.size()) {
+        off2 -= d.blocks[b2].text.size();
+        ++b2;
+    }
+    const bool lastInvolved = d.IsLast(b2);
+
+    Block& first = d.blocks[b1];
+    if (b1 == b2) {
+        first.text.replace(off1, length, text);
+    } else {
+        std::string merged;
+        merged.reserve(off1 + text.size() + d.blocks[b2].text.size() - off2);
+        merged.append(first.text, 0, off1);
+        merged.append(text);
+        merged.append(d.blocks[b2].text, off2, std::string::npos);
+        first.text = std::move(merged);
+        d.blocks.erase(d.blocks.begin() + static_cast<long>(b1) + 1,
+                       d.blocks.begin() + static_cast<long>(b2) + 1);
+    }
+    first.ScanStarts(lastInvolved);
+
+    bool structural = b1 != b2;
+    if (first.text.empty() && !d.IsLast(b1)) {
+        d.blocks.erase(d.blocks.begin() + static_cast<long>(b1));
+        structural = true;
+    } else if (first.LineCount() > 2 * kBlockLines) {
+        std::vector<Block> pieces;
+        Impl::AppendBlocks(pieces, first.text, lastInvolved);
+        d.blocks.erase(d.blocks.begin() + static_cast<long>(b1));
+        d.blocks.insert(d.blocks.begin() + static_cast<long>(b1),
+                        std::make_move_iterator(pieces.begin()),
+                        std::make_move_iterator(pieces.end()));
+        for (std::size_t b = b1; b < b1 + pieces.size(); ++b)
+            d.ComputeVisual(b);
+        structural = true;
+    } else {
+        d.ComputeVisual(b1);
+    }
+
+    length_ = length_ - length + text.size();
+    if (structural) {
+        d.RebuildTrees();
+    } else {
+        const Block& block = d.blocks[b1];
+        const auto delta = [](std::uint64_t now, std::uint64_t before) {
+            return static_cast<std::int64_t>(now) - static_cast<std::int64_t>(before);
+        };
+        d.chars.Add(b1,
+                    delta(block.text.size(), d.chars.PrefixSum(b1 + 1) - d.chars.PrefixSum(b1)));
+        d.lines.Add(b1,
+                    delta(block.LineCount(), d.lines.PrefixSum(b1 + 1) - d.lines.PrefixSum(b1)));
+        d.visual.Add(b1,
+                     delta(d.VisualSum(b1), d.visual.PrefixSum(b1 + 1) - d.visual.PrefixSum(b1)));
+        d.InvalidateCache();
+    }
+}
+
+std::size_t TextModel::SnapIndex(std::size_t index, bool forward) const {
+    index = std::min(index, length_);
+    if (index > 0 && index < length_ && CharAt(index) == '\n' && CharAt(index - 1) == '\r') {
+        return forward ? index + 1 : index - 1;
+    }
+    return index;
+}
+
+char TextModel::CharAt(std::size_t index) const {
+    if (index >= length_)
+        return '\0';
+    const auto [b, off] = impl_->LocateChar(index);
+    return impl_->blocks[b].text[off];
+}
+
+namespace {
+// Moves a position that lies after an edit of [start, start+oldLen) to where that text
+// now ends when it lay inside it.
+std::size_t ShiftForEdit(std::size_t pos, std::size_t start, std::size_t oldLen,
+                         std::size_t newLen) {
+    if (pos <= start)
+        return pos;
+    if (pos >= start + oldLen)
+        return pos - oldLen + newLen;
+    return start + newLen;
+}
+}  // namespace
+
+void TextModel::ApplyUserEdit(std::size_t start, std::size_t end, std::string_view text,
+                              bool typing) {
+    const Selection before = GetSelection();
+    const bool merge = typing && undo_.valid && undo_.typing && undo_.removed.empty() &&
+                       start == end && start == undo_.pos + undo_.inserted.size();
+    if (merge) {
+        undo_.inserted.append(text);
+    } else {
+        undo_.valid = true;
+        undo_.pos = start;
+        undo_.removed = TextRange(start, end - start);
+        undo_.inserted.assign(text);
+        undo_.selectionBefore = before;
+        undo_.typing = typing;
+    }
+    Replace(start, end - start, text);
+    anchor_ = caret_ = start + text.size();
+    caretAtSegmentEnd_ = false;
+    modified_ = true;
+    NotifyTextChanged();
+}
+
+bool TextModel::TypeText(std::string_view text) {
+    std::string normalized = NormalizeLineBreaks(text);
+    const Selection sel = GetSelection();
+    if (limit_ > 0) {
+        const std::size_t after = length_ - (sel.end - sel.start);
+        const std::size_t room = limit_ > after ? limit_ - after : 0;
+        if (normalized.size() > room) {
+            normalized.resize(room);
+            if (!normalized.empty() && normalized.back() == '\r')
+                normalized.pop_back();
+        }
+        if (normalized.empty() && !text.empty())
+            return false;
+    }
+    if (normalized.empty() && sel.start == sel.end)
+        return true;
+    ApplyUserEdit(sel.start, sel.end, normalized, /*typing=*/sel.start == sel.end);
+    return true;
+}
+
+void TextModel::DeleteBackward(bool word) {
+    const Selection sel = GetSelection();
+    if (sel.start != sel.end) {
+        ApplyUserEdit(sel.start, sel.end, {}, false);
+        return;
+    }
+    if (caret_ == 0)
+        return;
+    std::size_t from = word ? PreviousWordStart(caret_) : caret_ - 1;
+    from = SnapIndex(from, /*forward=*/false);
+    ApplyUserEdit(from, caret_, {}, false);
+}
+
+void TextModel::DeleteForward() {
+    const Selection sel = GetSelection();
+    if (sel.start != sel.end) {
+        ApplyUserEdit(sel.start, sel.end, {}, false);
+        return;
+    }
+    if (caret_ >= length_)
+        return;
+    ApplyUserEdit(caret_, SnapIndex(caret_ + 1, /*forward=*/true), {}, false);
+}
+
+// --- selection ----------------------------------------------------------------------------
+
+std::size_t TextModel::SelStart() const {
+    return std::min(anchor_, caret_);
+}
+
+std::size_t TextModel::SelLength() const {
+    return std::max(anchor_, caret_) - std::min(anchor_, caret_);
+}
+
+Selection TextModel::GetSelection() const {
+    return {std::min(anchor_, caret_), std::max(anchor_, caret_)};
+}
+
+void TextModel::SetSelStart(std::size_t index) {
+    anchor_ = caret_ = SnapIndex(index, false);
+    caretAtSegmentEnd_ = false;
+    NotifySelection();
+}
+
+void TextModel::SetSelLength(std::size_t length) {
+    const std::size_t start = SelStart();
+    anchor_ = start;
+    caret_ = SnapIndex(std::min(length_, start + length), true);
+    caretAtSegmentEnd_ = false;
+    NotifySelection();
+    ScrollCaretIntoView();
+}
+
+void TextModel::SetSelection(std::size_t anchor, std::size_t caret, bool atSegmentEnd) {
+    anchor_ = SnapIndex(anchor, false);
+    caret_ = SnapIndex(caret, false);
+    caretAtSegmentEnd_ = atSegmentEnd;
+    NotifySelection();
+}
+
+std::string TextModel::SelText() const {
+    const Selection sel = GetSelection();
+    return TextRange(sel.start, sel.end - sel.start);
+}
+
+void TextModel::ReplaceSelection(std::string_view text) {
+    const std::string normalized = NormalizeLineBreaks(text);
+    const Selection sel = GetSelection();
+    Replace(sel.start, sel.end - sel.start, normalized);
+    anchor_ = caret_ = sel.start + normalized.size();
+    caretAtSegmentEnd_ = false;
+    undo_ = {};
+    modified_ = true;
+    NotifyTextChanged();
+}
+
+void TextModel::ClearSelection() {
+    const Selection sel = GetSelection();
+    if (sel.start == sel.end)
+        return;
+    ApplyUserEdit(sel.start, sel.end, {}, false);
+}
+
+void TextModel::SelectAll() {
+    anchor_ = 0;
+    caret_ = length_;
+    caretAtSegmentEnd_ = false;
+    NotifySelection();
+}
+
+// --- whole text -------------------------------------------------------------------------
+
+std::string TextModel::Text() const {
+    std::string out;
+    out.reserve(length_);
+    for (const Block& block : impl_->blocks)
+        out += block.text;
+    return out;
+}
+
+std::string TextModel::TextRange(std::size_t start, std::size_t length) const {
+    std::string out;
+    if (start >= length_)
+        return out;
+    length = std::min(length, length_ - start);
+    out.reserve(length);
+    auto [b, off] = impl_->LocateChar(start);
+    while (length > 0 && b < impl_->blocks.size()) {
+        const std::string& text = impl_->blocks[b].text;
+        const std::size_t take = std::min(length, text.size() - off);
+        out.append(text, off, take);
+        length -= take;
+        off = 0;
+        ++b;
+    }
+    return out;
+}
+
+void TextModel::SetText(std::string_view text) {
+    const std::string normalized = NormalizeLineBreaks(text);
+    if (normalized.size() == length_) {
+        std::size_t pos = 0;
+        bool same = true;
+        for (const Block& block : impl_->blocks) {
+            if (std::memcmp(block.text.data(), normalized.data() + pos, block.text.size()) != 0) {
+                same = false;
+                break;
+            }
+            pos += block.text.size();
+        }
+        if (same)
+            return;
+    }
+    AssignNormalized(normalized);
+}
+
+void TextModel::AssignNormalized(std::string_view normalized) {
+    Impl& d = *impl_;
+    d.blocks.clear();
+    Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true);
+    length_ = normalized.size();
+    d.RecomputeAllVisual();
+    anchor_ = caret_ = 0;
+    caretAtSegmentEnd_ = false;
+    modified_ = false;
+    undo_ = {};
+    NotifyTextChanged();
+}
+
+void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& read) {
+    // Read in chunks, normalising breaks as they come, and cut the result into blocks of
+    // whole lines, so that a load never holds the text twice.
+    Impl& d = *impl_;
+    d.blocks.clear();
+    std::string pending;  // normalised text not yet cut into blocks
+    std::vector<char> buffer(1 << 20);
+    bool carryCr = false;
+    length_ = 0;
+    for (;;) {
+        const std::size_t got = read(buffer.data(), buffer.size());
+        if (got == 0)
+            break;
+        std::string_view chunk(buffer.data(), got);
+        std::size_t i = 0;
+        if (carryCr) {
+            pending += "\r\n";
+            if (chunk[0] == '\n')
+                i = 1;
+            carryCr = false;
+        }
+        // A CR at the chunk's end may be the first half of a CR LF.
+        std::size_t stop = got;
+        if (chunk[got - 1] == '\r') {
+            carryCr = true;
+            --stop;
+        }
+        if (i < stop)
+            pending += NormalizeLineBreaks(chunk.substr(i, stop - i));
+        // Cut whole blocks off the front; keep the last partial block pending.
+        std::size_t cut = 0;
+        std::size_t lines = 0;
+        std::size_t pos = 0;
+        while (true) {
+            const void* lf = std::memchr(pending.data() + pos, '\n', pending.size() - pos);
+            if (!lf)
+                break;
+            pos = static_cast<std::size_t>(static_cast<const char*>(lf) - pending.data()) + 1;
+            if (++lines == kBlockLines) {
+                cut = pos;
+                lines = 0;
+            }
+        }
+        if (cut > 0) {
+            Impl::AppendBlocks(d.blocks, std::string_view(pending).substr(0, cut), false);
+            length_ += cut;
+            pending.erase(0, cut);
+        }
+    }
+    if (carryCr)
+        pending += "\r\n";
+    Impl::AppendBlocks(d.blocks, pending, /*endsDocument=*/true);
+    length_ += pending.size();
+    d.RecomputeAllVisual();
+    anchor_ = caret_ = 0;
+    caretAtSegmentEnd_ = false;
+    modified_ = false;
+    undo_ = {};
+    NotifyTextChanged();
+}
+
+// --- lines --------------------------------------------------------------------------------
+
+std::size_t TextModel::VisualLineCount() const {
+    return impl_->Wrapping() ? impl_->visual.Total() : impl_->HardLineCount();
+}
+
+std::size_t TextModel::LineCount() const {
+    const std::size_t count = VisualLineCount();
+    const auto last = impl_->HardLine(impl_->HardLineCount() - 1);
+    return impl_->View(last).empty() ? count - 1 : count;
+}
+
+std::string TextModel::LineText(std::size_t line) const {
+    if (line >= VisualLineCount())
+        return {};
+    const auto [p, seg] = impl_->VisualToHard(line);
+    const auto [s, e] = impl_->SegmentRange(p, seg);
+    return std::string(impl_->View(p).substr(s, e - s));
+}
+
+void TextModel::SetLineText(std::size_t line, std::string_view text) {
+    if (line >= VisualLineCount())
+        return;
+    const auto [p, seg] = impl_->VisualToHard(line);
+    const auto [s, e] = impl_->SegmentRange(p, seg);
+    const std::size_t start = impl_->StartOf(p) + s;
+    const std::string normalized = NormalizeLineBreaks(text);
+    Replace(start, e - s, normalized);
+    anchor_ = ShiftForEdit(anchor_, start, e - s, normalized.size());
+    caret_ = ShiftForEdit(caret_, start, e - s, normalized.size());
+    undo_ = {};
+    modified_ = true;
+    NotifyTextChanged();
+}
+
+std::size_t TextModel::LineOfChar(std::size_t index) const {
+    index = std::min(index, length_);
+    const auto p = impl_->HardLineOfChar(index);
+    const std::size_t first = impl_->FirstVisualOf(p);
+    if (!impl_->Wrapping())
+        return first;
+    return first + impl_->SegmentOfOffset(p, index - impl_->StartOf(p));
+}
+
+std::size_t TextModel::LineStart(long line) const {
+    const std::size_t vline = line < 0 ? CaretLine() : static_cast<std::size_t>(line);
+    if (vline >= VisualLineCount())
+        return length_;
+    const auto [p, seg] = impl_->VisualToHard(vline);
+    return impl_->StartOf(p) + impl_->SegmentRange(p, seg).first;
+}
+
+std::size_t TextModel::CaretLine() const {
+    const std::size_t line = LineOfChar(caret_);
+    if (caretAtSegmentEnd_ && line > 0 && impl_->Wrapping() &&
+        LineStart(static_cast<long>(line)) == caret_ && HardLineStartOf(caret_) != caret_) {
+        return line - 1;
+    }
+    return line;
+}
+
+std::size_t TextModel::HardLineStartOf(std::size_t index) const {
+    const auto p = impl_->HardLineOfChar(std::min(index, length_));
+    return impl_->StartOf(p);
+}
+
+std::size_t TextModel::HardLineEnd(std::size_t index) const {
+    const auto p = impl_->HardLineOfChar(std::min(index, length_));
+    return impl_->StartOf(p) + impl_->View(p).size();
+}
+
+// --- geometry -------------------------------------------------------------------------------
+
+namespace {
+int Advance(const AdvanceTable& adv, int tabWidth, unsigned char c, long x) {
+    if (c == '\t')
+        return static_cast<int>(tabWidth > 0 ? tabWidth - x % tabWidth : adv[' ']);
+    return adv[c];
+}
+}  // namespace
+
+int TextModel::LineWidth(std::size_t line) const {
+    if (line >= VisualLineCount())
+        return 0;
+    const auto [p, seg] = impl_->VisualToHard(line);
+    const auto [s, e] = impl_->SegmentRange(p, seg);
+    const std::string_view text = impl_->View(p).substr(s, e - s);
+    long x = 0;
+    for (char c : text)
+        x += Advance(advances_, tabWidth_, static_cast<unsigned char>(c), x);
+    return static_cast<int>(x);
+}
+
+int TextModel::XOfIndex(std::size_t line, std::size_t index) const {
+    if (line >= VisualLineCount())
+        return 0;
+    const auto [p, seg] = impl_->VisualToHard(line);
+    const auto [s, e] = impl_->SegmentRange(p, seg);
+    const std::size_t lineStart = impl_->StartOf(p);
+    const std::size_t upto = std::clamp(index, lineStart + s, lineStart + e) - lineStart;
+    const std::string_view text = impl_->View(p).substr(s, upto - s);
+    long x = 0;
+    for (char c : text)
+        x += Advance(advances_, tabWidth_, static_cast<unsigned char>(c), x);
+    return static_cast<int>(x);
+}
+
+std::size_t TextModel::IndexAtX(std::size_t line, int x) const {
+    if (line >= VisualLineCount())
+        return length_;
+    const auto [p, seg] = impl_->VisualToHard(line);
+    const auto [s, e] = impl_->SegmentRange(p, seg);
+    const std::size_t lineStart = impl_->StartOf(p);
+    const std::string_view text = impl_->View(p).substr(s, e - s);
+    long pos = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const int w = Advance(advances_, tabWidth_, static_cast<unsigned char>(text[i]), pos);
+        if (x < pos + (w + 1) / 2)
+            break;
+        pos += w;
+    }
+    return lineStart + s + i;
+}
+
+std::size_t TextModel::PreviousWordStart(std::size_t index) const {
+    index = std::min(index, length_);
+    if (index == 0)
+        return 0;
+    if (CharAt(index - 1) == '\n')
+        return SnapIndex(index - 1, false);
+    const std::size_t lineStart = HardLineStartOf(index);
+    while (index > lineStart && IsBlank(CharAt(index - 1)))
+        --index;
+    while (index > lineStart && !IsBlank(CharAt(index - 1)))
+        --index;
+    return index;
+}
+
+std::size_t TextModel::NextWordStart(std::size_t index) const {
+    if (index >= length_)
+        return length_;
+    if (CharAt(index) == '\r')
+        return SnapIndex(index + 1, true);
+    const std::size_t lineEnd = HardLineEnd(index);
+    while (index < lineEnd && !IsBlank(CharAt(index)))
+        ++index;
+    while (index < lineEnd && IsBlank(CharAt(index)))
+        ++index;
+    return index;
+}
+
+// --- undo and clipboard -------------------------------------------------------------------------
+
+void TextModel::Undo() {
+    if (!undo_.valid)
+        return;
+    UndoRecord record = undo_;
+    Replace(record.pos, record.inserted.size(), record.removed);
+    // The redo record: undoing again puts the change back.
+    undo_.removed = record.inserted;
+    undo_.inserted = record.removed;
+    undo_.typing = false;
+    anchor_ = record.pos;
+    caret_ = record.pos + record.removed.size();
+    caretAtSegmentEnd_ = false;
+    modified_ = true;
+    NotifyTextChanged();
+}
+
+void TextModel::SetModified(bool modified) {
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    NotifySelection();
+}
+
+void TextModel::CopyToClipboard() {
+    if (clipboard_ && SelLength() > 0)
+        clipboard_->SetText(SelText());
+}
+
+void TextModel::CutToClipboard() {
+    if (SelLength() == 0)
+        return;
+    CopyToClipboard();
+    ClearSelection();
+}
+
+void TextModel::PasteFromClipboard() {
+    if (!clipboard_ || !clipboard_->HasText())
+        return;
+    TypeText(clipboard_->GetText());
+    undo_.typing = false;
+    ScrollCaretIntoView();
+}
+
+// --- properties
+// -----------------------------------------------------------------------------------
+
+void TextModel::BeginUpdate() {
+    ++updateCount_;
+}
+
+void TextModel::EndUpdate() {
+    if (updateCount_ == 0)
+        return;
+    if (--updateCount_ == 0)
+        RequestRepaint();
+}
+
+void TextModel::SetTextLimit(std::size_t limit) {
+    limit_ = limit;
+}
+
+void TextModel::SetWordWrap(bool wrap) {
+    if (wordWrap_ == wrap)
+        return;
+    wordWrap_ = wrap;
+    impl_->RecomputeAllVisual();
+    RequestRepaint();
+}
+
+void TextModel::SetAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    RequestRepaint();
+}
+
+void TextModel::SetScrollBars(ScrollBarMode mode) {
+    scrollBars_ = mode;
+    RequestRepaint();
+}
+
+void TextModel::SetTabStopWidth(int pixels) {
+    if (tabWidth_ == pixels)
+        return;
+    tabWidth_ = pixels;
+    if (impl_->Wrapping())
+        impl_->RecomputeAllVisual();
+    impl_->InvalidateCache();
+    RequestRepaint();
+}
+
+void TextModel::SetAdvances(const AdvanceTable& advances) {
+    if (advances_ == advances)
+        return;
+    advances_ = advances;
+    if (impl_->Wrapping())
+        impl_->RecomputeAllVisual();
+    impl_->InvalidateCache();
+    RequestRepaint();
+}
+
+void TextModel::SetWrapWidth(int pixels) {
+    if (wrapWidth_ == pixels)
+        return;
+    const bool wasWrapping = impl_->Wrapping();
+    wrapWidth_ = pixels;
+    if (wasWrapping || impl_->Wrapping())
+        impl_->RecomputeAllVisual();
+    RequestRepaint();
+}
+
+void TextModel::ScrollCaretIntoView() {
+    if (observer_)
+        observer_->ScrollCaretRequested();
+}
+
+// --- notifications
+// --------------------------------------------------------------------------------
+
+void TextModel::NotifyTextChanged() {
+    if (observer_)
+        observer_->TextChanged();
+}
+
+void TextModel::NotifySelection() {
+    if (observer_)
+        observer_->SelectionChanged();
+}
+
+void TextModel::RequestRepaint() {
+    if (observer_ && updateCount_ == 0)
+        observer_->RepaintRequested();
+}
+
+}  // namespace vell
