@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "text/TextControl.h"
+
+namespace vell::test {
+
+/// A text control over a plain string that records what the search does to it.
+class FakeTextControl final : public TextControl {
+public:
+    explicit FakeTextControl(std::string text = {}) : text_(std::move(text)) {}
+
+    std::size_t SelStart() const override { return start_; }
+    void SetSelStart(std::size_t index) override { start_ = end_ = std::min(index, text_.size()); }
+    std::size_t SelLength() const override { return end_ - start_; }
+    void SetSelLength(std::size_t length) override {
+        end_ = std::min(start_ + length, text_.size());
+        ++scrolls;
+    }
+    Selection GetSelection() const override { return {start_, end_}; }
+    std::size_t CaretPos() const override { return end_; }
+    std::string SelText() const override { return text_.substr(start_, end_ - start_); }
+    void ReplaceSelection(std::string_view text) override {
+        text_.replace(start_, end_ - start_, text);
+        start_ = end_ = start_ + text.size();
+        modified_ = true;
+        canUndo_ = false;
+        ++replacements;
+        if (updateCount == 0)
+            ++repaintsWhileEditing;
+    }
+    void ClearSelection() override { ReplaceSelection({}); }
+    void SelectAll() override {
+        start_ = 0;
+        end_ = text_.size();
+    }
+    std::string Text() const override { return text_; }
+    void SetText(std::string_view text) override {
+        text_ = text;
+        start_ = end_ = 0;
+        modified_ = canUndo_ = false;
+    }
+    std::size_t TextLength() const override { return text_.size(); }
+    std::string TextRange(std::size_t start, std::size_t length) const override {
+        if (failTextRange)
+            throw std::runtime_error("out of memory");
+        return start >= text_.size() ? std::string() : text_.substr(start, length);
+    }
+    std::size_t LineCount() const override { return 0; }
+    std::string LineText(std::size_t) const override { return {}; }
+    void SetLineText(std::size_t, std::string_view) override {}
+    std::size_t LineOfChar(std::size_t) const override { return 0; }
+    std::size_t LineStart(long) const override { return 0; }
+    void ScrollCaretIntoView() override { ++scrolls; }
+    bool Modified() const override { return modified_; }
+    void SetModified(bool modified) override { modified_ = modified; }
+    bool CanUndo() const override { return canUndo_; }
+    void Undo() override {}
+    void CutToClipboard() override {}
+    void CopyToClipboard() override {}
+    void PasteFromClipboard() override {}
+    void BeginUpdate() override { ++updateCount; }
+    void EndUpdate() override { --updateCount; }
+    void SetTextLimit(std::size_t) override {}
+    bool WordWrap() const override { return false; }
+    void SetWordWrap(bool) override {}
+    TextAlignment Alignment() const override { return TextAlignment::Left; }
+    void SetAlignment(TextAlignment) override {}
+    ScrollBarMode ScrollBars() const override { return ScrollBarMode::Both; }
+    void SetScrollBars(ScrollBarMode) override {}
+    void SetTabStopWidth(int) override {}
+    int TabStopWidth() const override { return 0; }
+
+    /// A user edit happened earlier: there is something to undo.
+    void MarkUndoable() { canUndo_ = true; }
+    void Select(std::size_t start, std::size_t length) {
+        start_ = start;
+        end_ = start + length;
+    }
+
+    bool failTextRange = false;
+    int updateCount = 0;
+    int replacements = 0;
+    int repaintsWhileEditing = 0;
+    int scrolls = 0;
+
+private:
+    std::string text_;
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool modified_ = false;
+    bool canUndo_ = false;
+};
+
+}  // namespace vell::test
