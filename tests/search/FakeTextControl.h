@@ -8,7 +8,8 @@
 
 namespace vell::test {
 
-/// A text control over a plain string that records what the search does to it.
+/// A text control over a plain string, for paths the real model cannot take (a failing
+/// fetch of the text).
 class FakeTextControl final : public TextControl {
 public:
     explicit FakeTextControl(std::string text = {}) : text_(std::move(text)) {}
@@ -18,7 +19,6 @@ public:
     std::size_t SelLength() const override { return end_ - start_; }
     void SetSelLength(std::size_t length) override {
         end_ = std::min(start_ + length, text_.size());
-        ++scrolls;
     }
     Selection GetSelection() const override { return {start_, end_}; }
     std::size_t CaretPos() const override { return end_; }
@@ -28,9 +28,6 @@ public:
         start_ = end_ = start_ + text.size();
         modified_ = true;
         canUndo_ = false;
-        ++replacements;
-        if (updateCount == 0)
-            ++repaintsWhileEditing;
     }
     void ClearSelection() override { ReplaceSelection({}); }
     void SelectAll() override {
@@ -54,7 +51,7 @@ public:
     void SetLineText(std::size_t, std::string_view) override {}
     std::size_t LineOfChar(std::size_t) const override { return 0; }
     std::size_t LineStart(long) const override { return 0; }
-    void ScrollCaretIntoView() override { ++scrolls; }
+    void ScrollCaretIntoView() override {}
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
     bool CanUndo() const override { return canUndo_; }
@@ -74,18 +71,8 @@ public:
     void SetTabStopWidth(int) override {}
     int TabStopWidth() const override { return 0; }
 
-    /// A user edit happened earlier: there is something to undo.
-    void MarkUndoable() { canUndo_ = true; }
-    void Select(std::size_t start, std::size_t length) {
-        start_ = start;
-        end_ = start + length;
-    }
-
     bool failTextRange = false;
     int updateCount = 0;
-    int replacements = 0;
-    int repaintsWhileEditing = 0;
-    int scrolls = 0;
 
 private:
     std::string text_;

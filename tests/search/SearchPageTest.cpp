@@ -9,24 +9,42 @@
 #include "FakeTextControl.h"
 #include "search/SearchPage.h"
 #include "support/FakePrompts.h"
+#include "text/TextModel.h"
 
 namespace vell {
 namespace {
 
-using test::FakeTextControl;
+/// Counts what a page's text control is told to do.
+class Recorder final : public TextModelObserver {
+public:
+    void TextChanged() override { ++changes; }
+    void SelectionChanged() override {}
+    void RepaintRequested() override { ++repaints; }
+    void ScrollCaretRequested() override {}
+    int changes = 0;
+    int repaints = 0;
+};
+
+struct Page {
+    TextModel model;
+    Recorder recorder;
+};
 
 class FakePages final : public SearchPages {
 public:
-    explicit FakePages(std::vector<std::string> texts) {
-        for (auto& text : texts)
-            controls.emplace_back(std::move(text));
-        hidden.assign(controls.size(), false);
+    explicit FakePages(const std::vector<std::string>& texts) {
+        for (const auto& text : texts) {
+            Page& page = pages.emplace_back();
+            page.model.SetText(text);
+            page.model.SetObserver(&page.recorder);
+        }
+        hidden.assign(pages.size(), false);
     }
-    int PageCount() const override { return static_cast<int>(controls.size()); }
+    int PageCount() const override { return static_cast<int>(pages.size()); }
     bool IsTabVisible(int page) const override { return !hidden[page]; }
     TextControl& Control(int page) override {
         visited.push_back(page);
-        return controls[page];
+        return failing ? static_cast<TextControl&>(*failing) : pages[page].model;
     }
     void ActivatePage(int page) override { active = page; }
     void SetBusyCursor(bool busy) override {
@@ -35,12 +53,13 @@ public:
             ++busyShown;
     }
 
-    std::deque<FakeTextControl> controls;
+    std::deque<Page> pages;
     std::vector<bool> hidden;
     std::vector<int> visited;
     int active = -1;
     bool busyCursor = false;
     int busyShown = 0;
+    test::FakeTextControl* failing = nullptr;
 };
 
 struct Search {
@@ -49,7 +68,8 @@ struct Search {
     FindOptions options;
 
     explicit Search(std::vector<std::string> texts) : pages(std::move(texts)) {}
-    FakeTextControl& page(int i = 0) { return pages.controls[i]; }
+    TextModel& page(int i = 0) { return pages.pages[i].model; }
+    Recorder& recorder(int i = 0) { return pages.pages[i].recorder; }
     void Run(SearchMode mode, int page = 0) {
         SearchPage(pages, prompts, options, mode, page, page);
     }
@@ -205,13 +225,13 @@ TEST(SearchPageReplace, OnePassReplacesFromTheCaretSilently) {
     s.options.ReplaceEditText = "X";
     s.options.PromptOnReplace = false;
     s.page().SetSelStart(5);
-    s.page().MarkUndoable();
+    s.recorder() = {};
     s.Run(SearchMode::Replace);
     EXPECT_EQ(s.page().Text(), "ab ab X X");
     EXPECT_EQ(SelOf(s.page()), Sel(5, 0));
-    EXPECT_EQ(s.page().replacements, 1);
-    EXPECT_EQ(s.page().repaintsWhileEditing, 0);
-    EXPECT_EQ(s.page().updateCount, 0);
+    EXPECT_EQ(s.recorder().changes, 1);
+    EXPECT_EQ(s.recorder().repaints, 1);  // once, when redrawing resumes
+    EXPECT_FALSE(s.page().UpdatesSuspended());
     EXPECT_TRUE(s.page().Modified());
     EXPECT_FALSE(s.pages.busyCursor);
     EXPECT_EQ(s.pages.busyShown, 1);
@@ -224,12 +244,13 @@ TEST(SearchPageReplace, OnePassWithoutMatchesLeavesThePageAlone) {
         s.options.FindEditText = findText;
         s.options.PromptOnReplace = false;
         s.page().SetSelStart(1);
-        s.page().MarkUndoable();
+        ASSERT_TRUE(s.page().TypeText("-"));  // a user edit: Modified, and undoable
+        s.recorder() = {};
         s.Run(SearchMode::Replace);
-        EXPECT_EQ(s.page().Text(), "ab ab");
-        EXPECT_FALSE(s.page().Modified());
+        EXPECT_EQ(s.recorder().changes, 0);
+        EXPECT_EQ(s.page().Text(), "a-b ab");
         EXPECT_TRUE(s.page().CanUndo());
-        EXPECT_EQ(s.page().updateCount, 0);
+        EXPECT_FALSE(s.page().UpdatesSuspended());
         EXPECT_TRUE(s.prompts.shown.empty());
     }
 }
@@ -282,7 +303,7 @@ TEST(SearchPageReplace, PromptAnswers) {
         EXPECT_EQ(SelOf(s.page()), row.selection);
         EXPECT_EQ(s.prompts.shown.size(), row.messages);
         EXPECT_EQ(s.NotFoundCount(), 0u);
-        EXPECT_EQ(s.page().updateCount, 0);
+        EXPECT_FALSE(s.page().UpdatesSuspended());
     }
 }
 
@@ -292,11 +313,12 @@ TEST(SearchPageReplace, AllAnswerReplacesTheRestInOneEdit) {
     s.options.ReplaceEditText = "b";
     s.options.FindReplaceAll = false;  // All switches even a single replace to a whole pass
     s.prompts.answers = {Answer::All};
+    s.recorder() = {};
     s.Run(SearchMode::Replace);
     EXPECT_EQ(s.page().Text(), "b b b b b");
-    EXPECT_EQ(s.page().replacements, 2);  // the prompted match, then the rest at once
+    EXPECT_EQ(s.recorder().changes, 2);  // the prompted match, then the rest at once
     EXPECT_EQ(SelOf(s.page()), Sel(1, 0));
-    EXPECT_EQ(s.page().updateCount, 0);
+    EXPECT_FALSE(s.page().UpdatesSuspended());
 }
 
 TEST(SearchPageReplace, SingleShotReplacesOneOccurrencePerSearch) {
@@ -340,14 +362,16 @@ TEST(SearchPageReplace, AsciiCodesConvertTheReplacementToo) {
 }
 
 TEST(SearchPageReplace, RedrawAndCursorComeBackWhenTheOnePassFails) {
-    Search s({"ab ab"});
+    Search s({""});
+    test::FakeTextControl failing("ab ab");
+    failing.failTextRange = true;
+    s.pages.failing = &failing;
     s.options.FindEditText = "ab";
     s.options.PromptOnReplace = false;
-    s.page().failTextRange = true;
     EXPECT_THROW(s.Run(SearchMode::Replace), std::runtime_error);
-    EXPECT_EQ(s.page().updateCount, 0);
+    EXPECT_EQ(failing.updateCount, 0);
     EXPECT_FALSE(s.pages.busyCursor);
-    EXPECT_EQ(s.page().Text(), "ab ab");
+    EXPECT_EQ(failing.Text(), "ab ab");
 }
 
 }  // namespace
