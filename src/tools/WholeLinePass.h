@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "text/TextControl.h"
+
+namespace vell {
+
+/// Builds a new text from a source text; the result holds every line followed by CR LF.
+using LinesTransform = std::function<std::string(std::string_view source)>;
+
+/// The pass shared by Trim, Expand Tabs and Sort: the selection when there is one, else
+/// the whole text, goes through `transform` once and is written back in one step (a
+/// selection is replaced without undo; the whole text through SetText, which leaves an
+/// identical text alone). Modified is set either way.
+void WholeLinePass(TextControl& control, const LinesTransform& transform);
+
+}  // namespace vell
