@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,15 @@ public:
     }
     /// The decimal separator as one code-page character.
     virtual char DecimalSeparator() const = 0;
+
+    enum class FormatLength { Short, Long };
+    /// The local time of `moment` in the locale's short or long time format (without a
+    /// time zone), as code-page text.
+    virtual std::string FormatTime(std::chrono::system_clock::time_point moment,
+                                   FormatLength length) const = 0;
+    /// The local date of `moment` in the locale's short (numeric) or long date format.
+    virtual std::string FormatDate(std::chrono::system_clock::time_point moment,
+                                   FormatLength length) const = 0;
 };
 
 }  // namespace vell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,20 @@ public:
         return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
     }
     char DecimalSeparator() const override { return '.'; }
+    /// "time:" or "TIME:" then the seconds since the epoch, to tell the calls apart.
+    std::string FormatTime(std::chrono::system_clock::time_point moment,
+                           FormatLength length) const override {
+        return (length == FormatLength::Long ? "TIME:" : "time:") + Seconds(moment);
+    }
+    std::string FormatDate(std::chrono::system_clock::time_point moment,
+                           FormatLength length) const override {
+        return (length == FormatLength::Long ? "DATE:" : "date:") + Seconds(moment);
+    }
+    static std::string Seconds(std::chrono::system_clock::time_point moment) {
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch());
+        return std::to_string(s.count());
+    }
+
 };
 
 }  // namespace vell::test

@@ -1,0 +1,142 @@
+#include "controls/qt/NumEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+
+#include "text/qt/CodePageQt.h"
+
+namespace vell {
+
+namespace {
+
+char LocaleDecimalSeparator() {
+    const std::string sep = FromQString(QLocale().decimalPoint());
+    return sep.size() == 1 && sep[0] != '?' ? sep[0] : '.';
+}
+
+}  // namespace
+
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), field_(*this, LocaleDecimalSeparator()) {
+    field_.SetIntValue(0);
+    setText(QStringLiteral("0"));
+    // Text may only come in through the key filter and the paste rule.
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    resize(75, sizeHint().height());
+}
+
+void TNumEdit::PasteNumber() {
+    const QMimeData* data = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QString text = data && data->hasText() ? data->text() : QString();
+    PasteFrom(data && data->hasText() ? &text : nullptr);
+}
+
+void TNumEdit::PasteFrom(const QString* text) {
+    if (isReadOnly())
+        return;
+    field_.Paste(text ? std::optional<std::string>(FromQString(*text)) : std::nullopt);
+}
+
+void TNumEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteNumber();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && !isReadOnly()) {
+        std::string bytes = FromQString(typed);
+        char ch = bytes[0];
+        if (!field_.AcceptKey(ch)) {
+            if (field_.BeepOnError)
+                Beep();
+            event->accept();
+            return;
+        }
+        if (ch != bytes[0]) {
+            insert(ToQString(std::string_view(&ch, 1)));
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TNumEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!entered_) {
+        entered_ = true;
+        field_.Entered();
+    }
+}
+
+void TNumEdit::focusOutEvent(QFocusEvent* event) {
+    const bool leaves =
+        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (leaves && entered_) {
+        entered_ = false;
+        field_.Exiting();
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard Paste entry calls the non-virtual QLineEdit::paste; route it here.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QStringLiteral("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &TNumEdit::PasteNumber);
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // X11 middle-click paste of the primary selection is a paste request too.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        const QMimeData* data = QApplication::clipboard()->mimeData(QClipboard::Selection);
+        const QString text = data && data->hasText() ? data->text() : QString();
+        PasteFrom(data && data->hasText() ? &text : nullptr);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumEdit::Beep() {
+    QApplication::beep();
+}
+
+std::string TNumEdit::Text() const {
+    return FromQString(text());
+}
+
+void TNumEdit::SetText(std::string_view value) {
+    setText(ToQString(value));
+}
+
+std::size_t TNumEdit::SelStart() const {
+    return static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition());
+}
+
+std::string TNumEdit::SelText() const {
+    return FromQString(selectedText());
+}
+
+void TNumEdit::InsertText(std::string_view value) {
+    insert(ToQString(value));
+}
+
+void TNumEdit::MoveCaretToEnd() {
+    end(/*mark=*/false);
+}
+
+}  // namespace vell
