@@ -19,20 +19,22 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-/// Greedy wrapping of one hard line: a segment ends after the last blank that fits; a
-/// word wider than the line is cut by characters. A blank may hang past the edge, so
-/// that no segment starts with the blank it broke at. Calls `onSegment(start)` for every
-/// segment after the first and returns the number of segments.
-template <typename OnSegment>
-std::size_t WrapLine(std::string_view line, const AdvanceTable& adv, int tabWidth, int width,
-                     OnSegment&& onSegment) {
+/// Greedy wrapping of one hard line from the segment that starts at `from`: a segment
+/// ends after the last blank that fits; a word wider than the line is cut by characters.
+/// A blank may hang past the edge, so that no segment starts with the blank it broke at.
+/// For every break, `onBreak(next, scanEnd)` gets the next segment's start and the last
+/// index read to decide it, and returns false to stop. Returns the number of segments
+/// from `from` on when not stopped.
+template <typename OnBreak>
+std::size_t WrapFrom(std::string_view line, std::size_t from, const AdvanceTable& adv, int tabWidth,
+                     int width, OnBreak&& onBreak) {
     if (width <= 0 || line.empty())
         return 1;
     std::size_t segments = 1;
-    std::size_t segStart = 0;
+    std::size_t segStart = from;
     std::size_t afterBlank = SIZE_MAX;  // index after the last blank of this segment
     long x = 0;
-    std::size_t i = 0;
+    std::size_t i = from;
     const std::size_t n = line.size();
     while (i < n) {
         const auto c = static_cast<unsigned char>(line[i]);
@@ -48,8 +50,9 @@ std::size_t WrapLine(std::string_view line, const AdvanceTable& adv, int tabWidt
             }
             if (next >= n)
                 break;
-            onSegment(next);
             ++segments;
+            if (!onBreak(next, i))
+                return segments;
             segStart = next;
             afterBlank = SIZE_MAX;
             x = 0;
@@ -108,6 +111,7 @@ struct TextModel::Impl {
     // part of a look-up, and a view asks about the same line many times in a row.
     mutable std::size_t cachedLine = SIZE_MAX;
     mutable std::vector<std::size_t> cachedSegments;
+    mutable std::vector<std::size_t> cachedScanEnds;  // last index read per segment
 
     struct HardPos {
         std::size_t block, k, line;
@@ -118,8 +122,8 @@ struct TextModel::Impl {
     void InvalidateCache() const { cachedLine = SIZE_MAX; }
 
     std::uint32_t CountSegments(std::string_view line) const {
-        return static_cast<std::uint32_t>(
-            WrapLine(line, m.advances_, m.tabWidth_, m.wrapWidth_, [](std::size_t) {}));
+        return static_cast<std::uint32_t>(WrapFrom(line, 0, m.advances_, m.tabWidth_, m.wrapWidth_,
+                                                   [](std::size_t, std::size_t) { return true; }));
     }
 
     void ComputeVisual(std::size_t b) {
@@ -199,10 +203,17 @@ struct TextModel::Impl {
     const std::vector<std::size_t>& Segments(const HardPos& p) const {
         if (cachedLine != p.line) {
             cachedSegments.assign(1, 0);
+            cachedScanEnds.clear();
+            const std::string_view line = View(p);
             if (Wrapping()) {
-                WrapLine(View(p), m.advances_, m.tabWidth_, m.wrapWidth_,
-                         [this](std::size_t s) { cachedSegments.push_back(s); });
+                WrapFrom(line, 0, m.advances_, m.tabWidth_, m.wrapWidth_,
+                         [this](std::size_t next, std::size_t scanEnd) {
+                             cachedSegments.push_back(next);
+                             cachedScanEnds.push_back(scanEnd);
+                             return true;
+                         });
             }
+            cachedScanEnds.push_back(line.size());
             cachedLine = p.line;
         }
         return cachedSegments;
@@ -249,6 +260,52 @@ struct TextModel::Impl {
         const auto& segs = Segments(p);
         return static_cast<std::size_t>(std::upper_bound(segs.begin(), segs.end(), off) -
                                         segs.begin() - 1);
+    }
+
+    /// Rewraps hard line `p` after an edit inside it that replaced `removed` characters
+    /// at offset `at` by `inserted` ones, starting at the first segment the edit can
+    /// change and stopping as soon as the breaks fall back in step with the old ones.
+    /// Needs the line's old segments in the cache; returns false when they are not.
+    bool RewrapEditedLine(const HardPos& p, std::size_t at, std::size_t removed,
+                          std::size_t inserted) {
+        if (cachedLine != p.line || !Wrapping())
+            return false;
+        const std::vector<std::size_t> oldStarts = cachedSegments;
+        const std::vector<std::size_t> oldEnds = cachedScanEnds;
+        // Segments whose breaks were decided before the edit keep them.
+        const auto firstChanged = static_cast<std::size_t>(
+            std::lower_bound(oldEnds.begin(), oldEnds.end(), at) - oldEnds.begin());
+        const std::size_t keep = std::min(firstChanged + 1, oldStarts.size());
+        cachedSegments.assign(oldStarts.begin(), oldStarts.begin() + static_cast<long>(keep));
+        cachedScanEnds.assign(oldEnds.begin(), oldEnds.begin() + static_cast<long>(keep - 1));
+        const std::string_view line = View(p);
+        const auto shift = [&](std::size_t old) { return old - removed + inserted; };
+        bool synced = false;
+        WrapFrom(line, cachedSegments.back(), m.advances_, m.tabWidth_, m.wrapWidth_,
+                 [&](std::size_t next, std::size_t scanEnd) {
+                     cachedScanEnds.push_back(scanEnd);
+                     cachedSegments.push_back(next);
+                     if (next < at + inserted)
+                         return true;
+                     const std::size_t old = next - inserted + removed;
+                     const auto it = std::lower_bound(oldStarts.begin(), oldStarts.end(), old);
+                     if (it == oldStarts.end() || *it != old)
+                         return true;
+                     // From here on the old breaks hold, moved by the edit.
+                     const auto j = static_cast<std::size_t>(it - oldStarts.begin());
+                     for (std::size_t t = j + 1; t < oldStarts.size(); ++t) {
+                         cachedSegments.push_back(shift(oldStarts[t]));
+                     }
+                     for (std::size_t t = j; t < oldEnds.size(); ++t) {
+                         cachedScanEnds.push_back(shift(oldEnds[t]));
+                     }
+                     synced = true;
+                     return false;
+                 });
+        if (!synced)
+            cachedScanEnds.push_back(line.size());
+        blocks[p.block].visual[p.k] = static_cast<std::uint32_t>(cachedSegments.size());
+        return true;
     }
 
     // --- building ---
@@ -306,6 +363,18 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
     const bool lastInvolved = d.IsLast(b2);
 
     Block& first = d.blocks[b1];
+    // Lines of the block the edit touches, before it.
+    const auto lineIn = [&first](std::size_t off) {
+        return static_cast<std::size_t>(
+            std::upper_bound(first.starts.begin(), first.starts.end(), off) - first.starts.begin() -
+            1);
+    };
+    const std::size_t kFirst = lineIn(off1);
+    const std::size_t kLast = b1 == b2 ? lineIn(off2) : 0;
+    const std::size_t oldLines = first.LineCount();
+    const Impl::HardPos editedLine{b1, kFirst, d.lines.PrefixSum(b1) + kFirst};
+    const std::size_t offsetInLine = off1 - first.starts[kFirst];
+
     if (b1 == b2) {
         first.text.replace(off1, length, text);
     } else {
@@ -334,8 +403,24 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
         for (std::size_t b = b1; b < b1 + pieces.size(); ++b)
             d.ComputeVisual(b);
         structural = true;
-    } else {
+    } else if (structural || !d.Wrapping()) {
         d.ComputeVisual(b1);
+    } else {
+        // Only the touched lines are wrapped again, an edit inside one line only from
+        // where its breaks can change.
+        const std::size_t newCount = kLast - kFirst + 1 + first.LineCount() - oldLines;
+        const bool oneLine = kFirst == kLast && newCount == 1;
+        if (!oneLine || !d.RewrapEditedLine(editedLine, offsetInLine, length, text.size())) {
+            d.InvalidateCache();
+            auto& visual = first.visual;
+            visual.erase(visual.begin() + static_cast<long>(kFirst),
+                         visual.begin() + static_cast<long>(kLast) + 1);
+            std::vector<std::uint32_t> counts(newCount);
+            for (std::size_t k = 0; k < newCount; ++k) {
+                counts[k] = d.CountSegments(d.LineView(b1, kFirst + k));
+            }
+            visual.insert(visual.begin() + static_cast<long>(kFirst), counts.begin(), counts.end());
+        }
     }
 
     length_ = length_ - length + text.size();
@@ -352,7 +437,10 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
                     delta(block.LineCount(), d.lines.PrefixSum(b1 + 1) - d.lines.PrefixSum(b1)));
         d.visual.Add(b1,
                      delta(d.VisualSum(b1), d.visual.PrefixSum(b1 + 1) - d.visual.PrefixSum(b1)));
-        d.InvalidateCache();
+        // The segment cache survives only an edit inside the cached line.
+        if (d.cachedLine != editedLine.line || first.LineCount() != oldLines) {
+            d.InvalidateCache();
+        }
     }
 }
 
@@ -716,6 +804,10 @@ int Advance(const AdvanceTable& adv, int tabWidth, unsigned char c, long x) {
     return adv[c];
 }
 }  // namespace
+
+int TextModel::AdvanceAt(unsigned char c, long x) const {
+    return Advance(advances_, tabWidth_, c, x);
+}
 
 int TextModel::LineWidth(std::size_t line) const {
     if (line >= VisualLineCount())

@@ -116,6 +116,9 @@ public:
     /// Width available to a visual line when wrapping; <= 0 wraps nothing.
     void SetWrapWidth(int pixels);
     int WrapWidth() const { return wrapWidth_; }
+    /// Width of character `c` drawn at `x` pixels from its visual line's start (a tab
+    /// reaches the next stop; with no stops it is as wide as a space).
+    int AdvanceAt(unsigned char c, long x) const;
     /// Visual lines including a last empty one (what the view paints).
     std::size_t VisualLineCount() const;
     /// Pixel width of a visual line's text, tabs expanded.
