@@ -329,6 +329,47 @@ TEST(TextModel, RandomEditsAgreeWithAPlainString) {
     }
 }
 
+// Typing inside one long wrapped line rewraps only from where the breaks can change;
+// the result must equal wrapping the new text from scratch.
+TEST(TextModel, EditsInALongWrappedLineWrapAsAFreshModelDoes) {
+    AdvanceTable adv;
+    adv.fill(10);
+    adv[static_cast<unsigned char>('i')] = 4;
+    const auto configure = [&adv](TextModel& model) {
+        model.SetAdvances(adv);
+        model.SetTabStopWidth(40);
+        model.SetWrapWidth(120);
+        model.SetWordWrap(true);
+    };
+    std::mt19937 rng(11);
+    std::string text;
+    const char* words[] = {"iii", "wide", "x", "averyveryverylongword", "\t", "a b"};
+    for (int i = 0; i < 300; ++i)
+        text += std::string(words[rng() % 6]) + " ";
+    TextModel model;
+    configure(model);
+    model.SetText(text);
+    const char* typed[] = {"i", " ", "wwwww", "", "\t", "longerwordhere "};
+    for (int step = 0; step < 300; ++step) {
+        const std::size_t at = rng() % (text.size() + 1);
+        const std::size_t len = std::min<std::size_t>(rng() % 3, text.size() - at);
+        const std::string piece = typed[rng() % 6];
+        model.LineOfChar(rng() % (text.size() + 1));  // fills the segment cache
+        model.SetSelection(at, at + len);
+        model.TypeText(piece);
+        text.replace(at, len, piece);
+        TextModel fresh;
+        configure(fresh);
+        fresh.SetText(text);
+        ASSERT_EQ(model.LineCount(), fresh.LineCount()) << "step " << step;
+        for (std::size_t line = 0; line < fresh.LineCount(); ++line) {
+            ASSERT_EQ(model.LineStart(static_cast<long>(line)),
+                      fresh.LineStart(static_cast<long>(line)))
+                << "step " << step << " line " << line;
+        }
+    }
+}
+
 TEST(TextModel, ChunkedLoadEqualsTextWrite) {
     const std::string source =
         "a\rb\r\nc\n\r\n" + std::string(300, 'x') + "\r" + std::string(200, '\n') + "end\r";
