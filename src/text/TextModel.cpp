@@ -805,6 +805,10 @@ int Advance(const AdvanceTable& adv, int tabWidth, unsigned char c, long x) {
 }
 }  // namespace
 
+int TextModel::AdvanceAt(unsigned char c, long x) const {
+    return Advance(advances_, tabWidth_, c, x);
+}
+
 int TextModel::LineWidth(std::size_t line) const {
     if (line >= VisualLineCount())
         return 0;
