@@ -2,6 +2,7 @@
 # Set-up, build, run and test on a Debian or Ubuntu machine.
 #   scripts/vell.sh run [FILE...]   install what is missing, build, start the editor
 #   scripts/vell.sh test            install what is missing, build, run every test
+#   scripts/vell.sh sanitize        the tests again, built with ASan and UBSan
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,8 +32,12 @@ configure_and_build() {
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVELL_WERROR="$werror" "$@"
+        -DVELL_WERROR="$werror" -DVELL_BUILD_BENCH=OFF "$@"
     cmake --build "$build"
+}
+
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 }
 
 cmd="${1:-}"
@@ -46,10 +51,18 @@ run)
 test)
     install_missing
     configure_and_build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    run_tests
+    ;;
+sanitize)
+    install_missing
+    build="${VELL_BUILD_DIR:-$here/build-sanitize}"
+    configure_and_build -DVELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp"
+    run_tests
     ;;
 *)
-    echo "usage: $0 run [FILE...] | test" >&2
+    echo "usage: $0 run [FILE...] | test | sanitize" >&2
     exit 2
     ;;
 esac
