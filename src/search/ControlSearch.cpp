@@ -11,7 +11,7 @@ namespace vell {
 namespace {
 
 constexpr std::size_t kFirstChunk = 64 * 1024;
-constexpr std::size_t kLargestChunk = 8 * 1024 * 1024;
+constexpr std::size_t kLargestChunk = 1024 * 1024;
 
 }  // namespace
 

@@ -16,8 +16,12 @@ const FoldTable& CodePageUpperFold();
 /// Only a-z become A-Z.
 const FoldTable& AsciiUpperFold();
 
-/// Finds a fixed pattern under a fold table (Boyer-Moore-Horspool), without copying or
-/// converting the text searched.
+/// Finds a fixed pattern under a fold table without copying or converting the text.
+///
+/// Where SSE2 is there (every x86-64), 16 positions at a time are tested for the first
+/// and the last pattern byte in each of their case forms, and only those candidates are
+/// compared in full. Elsewhere, and for folds with more than two forms of a byte,
+/// Boyer-Moore-Horspool over folded bytes.
 class PatternMatcher {
 public:
     /// `pattern` must not be empty.
@@ -30,10 +34,18 @@ public:
     static constexpr std::size_t npos = std::string_view::npos;
 
 private:
+    std::size_t FindHorspool(std::string_view text, std::size_t from) const;
+    std::size_t FindVector(std::string_view text, std::size_t from) const;
+    bool MatchesAt(const unsigned char* at) const;
+
     std::string pattern_;  // folded
     const FoldTable& fold_;
-    bool identity_;
     std::array<std::size_t, 256> shift_{};
+    // The bytes that fold to the first and to the last pattern byte (a byte repeated
+    // when it has one form only).
+    std::array<unsigned char, 2> firstForms_{};
+    std::array<unsigned char, 2> lastForms_{};
+    bool vector_ = false;
 };
 
 }  // namespace vell

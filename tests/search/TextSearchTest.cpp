@@ -75,9 +75,11 @@ TEST(ReplaceAllInto, CountsReplacements) {
     EXPECT_EQ(out, "kept:acac");
 }
 
-// The skip tables are where a Horspool search goes wrong; compare it with a plain scan
-// over many small texts from a tiny alphabet, where near-matches are everywhere.
+// Compare the matcher with a plain scan over many small texts from a tiny alphabet, where
+// near-matches are everywhere. A fold with three forms of a byte takes the portable path.
 TEST(PatternMatcher, AgreesWithAPlainScan) {
+    FoldTable threeForms = IdentityFold();
+    threeForms['b'] = threeForms[0xE9] = 'a';
     std::mt19937 rng(7);
     const std::string alphabet = "aAb\xE9\xC9";
     auto randomText = [&](std::size_t n) {
@@ -86,9 +88,10 @@ TEST(PatternMatcher, AgreesWithAPlainScan) {
             s += alphabet[rng() % alphabet.size()];
         return s;
     };
-    for (const FoldTable* fold : {&IdentityFold(), &CodePageUpperFold(), &AsciiUpperFold()}) {
-        for (int round = 0; round < 2000; ++round) {
-            const std::string text = randomText(rng() % 24);
+    for (const FoldTable* fold : std::initializer_list<const FoldTable*>{
+             &IdentityFold(), &CodePageUpperFold(), &AsciiUpperFold(), &threeForms}) {
+        for (int round = 0; round < 3000; ++round) {
+            const std::string text = randomText(rng() % 70);
             const std::string pattern = randomText(1 + rng() % 4);
             const std::size_t from = rng() % (text.size() + 1);
             std::size_t expected = std::string::npos;
