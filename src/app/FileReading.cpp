@@ -1,0 +1,90 @@
+#include "app/FileReading.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "app/FileError.h"
+
+namespace vell {
+
+void ThrowFileError(int error) {
+    throw EFileError(std::strerror(error));
+}
+
+bool FileExists(const std::string& name) {
+    struct stat st {};
+    return !name.empty() && ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void NulsToSpaces(char* bytes, std::size_t size) {
+    std::replace(bytes, bytes + size, '\0', ' ');
+}
+
+DocumentFile::DocumentFile(const std::string& name) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0)
+        ThrowFileError(errno);
+    struct stat st {};
+    const int error = ::fstat(fd_, &st) != 0 ? errno
+                      : S_ISDIR(st.st_mode)  ? EISDIR
+                      : !S_ISREG(st.st_mode) ? -1
+                                             : 0;
+    if (error != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        if (error < 0)
+            throw EFileError("Not a regular file");
+        ThrowFileError(error);
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+DocumentFile::~DocumentFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t DocumentFile::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) {
+            NulsToSpaces(buffer, static_cast<std::size_t>(got));
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR)
+            ThrowFileError(errno);
+    }
+}
+
+std::string ReadDocumentFile(const std::string& name) {
+    DocumentFile file(name);
+    std::string bytes;
+    try {
+        // Read straight into a string of the size the file has now; a file that grows
+        // meanwhile is caught by the tail reads, without copying what was read.
+        bytes.resize(static_cast<std::size_t>(file.Size()));
+        std::size_t filled = 0;
+        while (filled < bytes.size()) {
+            const std::size_t got = file.Read(bytes.data() + filled, bytes.size() - filled);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        bytes.resize(filled);
+        char tail[65536];
+        while (const std::size_t got = file.Read(tail, sizeof tail))
+            bytes.append(tail, got);
+    } catch (const std::bad_alloc&) {
+        ThrowFileError(ENOMEM);
+    }
+    return bytes;
+}
+
+}  // namespace vell

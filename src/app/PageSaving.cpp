@@ -1,0 +1,71 @@
+#include "app/PageSaving.h"
+
+#include <exception>
+
+#include "app/FileNames.h"
+#include "app/PageWriting.h"
+#include "app/ReadOnlyFile.h"
+#include "platform/Prompts.h"
+#include "text/TextControl.h"
+
+namespace vell {
+
+namespace {
+
+std::string ShownName(const std::string& fileName) {
+    return fileName.empty() ? std::string("Untitled") : ExtractFileName(fileName);
+}
+
+}  // namespace
+
+SaveResult SaveDocument(TextControl& control, std::string& fileName, AskName askName,
+                        const SaveOptions& options, Prompts& prompts,
+                        const SavedNotifier& onSaved) {
+    if (askName == AskName::Yes || fileName.empty() || IsReadOnlyFile(fileName, prompts)) {
+        FileDialogRequest request;
+        request.title = "Save File";
+        request.fileName = fileName;
+        request.folder = ExtractFileDir(fileName);
+        request.filters = options.dialogFilters;
+        const auto chosen = prompts.SaveFileName(request);
+        if (!chosen)
+            return SaveResult::Cancelled;
+        fileName = WithDefaultExtension(*chosen);
+    }
+
+    try {
+        const BackupPolicy backup =
+            options.backupFiles ? BackupPolicy::KeepPrevious : BackupPolicy::None;
+        if (options.saveWithLineBreaks)
+            WriteLinesWithBreaks(control, fileName, backup);
+        else
+            WriteTextAsHeld(control, fileName, backup);
+        if (onSaved)
+            onSaved(TrimName(fileName));
+        control.SetModified(false);
+        return SaveResult::Saved;
+    } catch (const std::exception& error) {
+        prompts.Fail("Unable to save '" + ShownName(fileName) + "':\n\n" + error.what());
+        return SaveResult::SaveFailed;
+    }
+}
+
+QuerySaveResult QuerySave(const TextControl& control, const std::string& fileName, Prompts& prompts,
+                          const std::function<SaveResult()>& save) {
+    if (!control.Modified())
+        return QuerySaveResult::PageClosable;
+    const Answer answer =
+        prompts.Message(MessageKind::Confirmation, "Save changes to '" + ShownName(fileName) + "'?",
+                        {Answer::Yes, Answer::No, Answer::Cancel});
+    switch (answer) {
+        case Answer::Yes:
+            return save() == SaveResult::Cancelled ? QuerySaveResult::Cancelled
+                                                   : QuerySaveResult::PageSaved;
+        case Answer::No:
+            return QuerySaveResult::PageClosable;
+        default:
+            return QuerySaveResult::Cancelled;
+    }
+}
+
+}  // namespace vell
