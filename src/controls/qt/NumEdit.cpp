@@ -87,15 +87,27 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
+    // The stock menu's Paste calls the non-virtual QLineEdit::paste and its actions carry
+    // no names to find it by, so the field builds its own with Paste routed here.
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard Paste entry calls the non-virtual QLineEdit::paste; route it here.
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QStringLiteral("edit-paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &TNumEdit::PasteNumber);
-        }
-    }
+    const bool editable = !isReadOnly();
+    auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QAction* action = menu->addAction(text, this, slot);
+        action->setShortcut(key);
+        action->setEnabled(enabled);
+        return action;
+    };
+    add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+    add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    add(tr("Cu&t"), QKeySequence::Cut, editable && hasSelectedText(), &QLineEdit::cut);
+    add(tr("&Copy"), QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
+    add(tr("&Paste"), QKeySequence::Paste, editable, &TNumEdit::PasteNumber)
+        ->setObjectName(QStringLiteral("edit-paste"));
+    add(tr("Delete"), QKeySequence::Delete, editable && hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), &QLineEdit::selectAll);
     menu->popup(event->globalPos());
 }
 
