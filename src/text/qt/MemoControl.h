@@ -4,8 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "text/TextModel.h"
+
+class QPainter;
 
 namespace vell {
 
@@ -87,8 +91,54 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    struct LineSpan;
+    struct TextPosition {
+        std::size_t index = 0;
+        bool atSegmentEnd = false;  ///< shown at the end of the earlier wrapped segment
+    };
+
+    int LineHeight() const;
+    /// Lines that fit wholly in the viewport (at least one).
+    int VisibleLines() const;
+    /// Width lines are laid out in: the wrap width, or the widest visible line.
+    int AvailableWidth() const;
+    int AlignmentOffset(std::size_t line) const;
+    LineSpan SpanOf(std::size_t line) const;
+    /// Viewport x of `index` on visual line `line`.
+    int ViewX(std::size_t line, std::size_t index) const;
+    TextPosition PositionAtPoint(QPoint viewportPos) const;
+    /// The position nearest to line-relative x on a visual line.
+    TextPosition PositionOnLine(std::size_t line, int x) const;
+    QRect CaretRect() const;
+
+    void UpdateGeometry();
+    void UpdateHorizontalRange(int wanted);
+    void EnsureCaretVisible();
+    void RestartCaretBlink();
+
+    void PaintLine(QPainter& painter, std::size_t line, int y, Selection selection);
+    void PaintRun(QPainter& painter, const std::string& bytes, const std::vector<int>& xs,
+                  std::size_t from, std::size_t to, int baseline, const QColor& color);
+
+    bool HandleClipboardKey(QKeyEvent* event);
+    bool HandleMovementKey(QKeyEvent* event);
+    bool HandleEditKey(QKeyEvent* event);
+    bool HandleTypedText(QKeyEvent* event);
+    void MoveCaret(std::size_t target, bool extend, bool atSegmentEnd = false);
+    void MoveVertically(long lines, bool extend);
+    /// Delivers each character through KeyPress, then types what the handlers left.
+    void TypeCharacters(const std::string& bytes);
+    void PublishPrimarySelection();
+    void SelectWordAt(std::size_t index);
+
     // TextModelObserver
     void TextChanged() override;
     void SelectionChanged() override;
