@@ -8,33 +8,35 @@ namespace vell {
 
 namespace {
 
-constexpr bool IsAsciiSpace(unsigned char c) {
-    return (c >= 9 && c <= 13) || c == ' ';
-}
-
-constexpr std::array<unsigned char, 256> kToggle = [] {
-    std::array<unsigned char, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-        table[i] = static_cast<unsigned char>(i);
-        if ((i >= 'a' && i <= 'z') || (i >= 'A' && i <= 'Z'))
-            table[i] = static_cast<unsigned char>(i ^ 0x20);
+struct AsciiTables {
+    std::array<unsigned char, 256> toggle{};
+    std::array<unsigned char, 256> lowerBit{};   // 0x20 for a to z: XOR makes them capitals
+    std::array<unsigned char, 256> spaceMask{};  // 0xFF for ASCII white space
+    constexpr AsciiTables() {
+        for (int i = 0; i < 256; ++i) {
+            toggle[i] = static_cast<unsigned char>(i);
+            if ((i >= 'a' && i <= 'z') || (i >= 'A' && i <= 'Z'))
+                toggle[i] = static_cast<unsigned char>(i ^ 0x20);
+            lowerBit[i] = i >= 'a' && i <= 'z' ? 0x20 : 0;
+            spaceMask[i] = (i >= 9 && i <= 13) || i == ' ' ? 0xFF : 0;
+        }
     }
-    return table;
-}();
+};
+constexpr AsciiTables kAscii;
 
 void ToggleCase(std::string& text) {
     for (char& c : text)
-        c = static_cast<char>(kToggle[static_cast<unsigned char>(c)]);
+        c = static_cast<char>(kAscii.toggle[static_cast<unsigned char>(c)]);
 }
 
 // Only word starts change, and the rest of a word is not lowered: 'hELLO' is 'HELLO'.
+// Masks from tables instead of branches keep the loop as fast as the other transforms.
 void TitleCase(std::string& text) {
-    bool afterSpace = true;
+    unsigned char afterSpace = 0xFF;
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (afterSpace && byte >= 'a' && byte <= 'z')
-            c = static_cast<char>(byte - 32);
-        afterSpace = IsAsciiSpace(byte);
+        c = static_cast<char>(byte ^ (kAscii.lowerBit[byte] & afterSpace));
+        afterSpace = kAscii.spaceMask[byte];
     }
 }
 

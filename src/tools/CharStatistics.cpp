@@ -1,5 +1,6 @@
 #include "tools/CharStatistics.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vell {
@@ -39,8 +40,23 @@ std::vector<std::string> CharFrequencyEntries(const ByteCounts& counts) {
 }
 
 std::vector<std::string> CharFrequencyEntries(const TextControl& memo) {
-    const std::string source = memo.SelLength() > 0 ? memo.SelText() : memo.Text();
-    return CharFrequencyEntries(CountBytes(source));
+    const Selection selection = memo.GetSelection();
+    std::size_t start = selection.start;
+    std::size_t end = selection.end;
+    if (start == end) {
+        start = 0;
+        end = memo.TextLength();
+    }
+    // Cache-sized pieces instead of one copy of the whole text: a large page is counted
+    // without a second large allocation.
+    constexpr std::size_t kPiece = 64 * 1024;
+    ByteCounts counts{};
+    for (std::size_t pos = start; pos < end; pos += kPiece) {
+        const ByteCounts piece = CountBytes(memo.TextRange(pos, std::min(kPiece, end - pos)));
+        for (std::size_t c = 0; c < counts.size(); ++c)
+            counts[c] += piece[c];
+    }
+    return CharFrequencyEntries(counts);
 }
 
 }  // namespace vell

@@ -160,6 +160,14 @@ TEST(CharStatistics, SelectionOrWholeText) {
     memo.SetSelStart(2);
     memo.SetSelLength(1);
     EXPECT_EQ(CharFrequencyEntries(memo), std::vector<std::string>{" 98    b    1"});
+
+    // A page longer than the pieces it is counted in.
+    memo.SetText("b" + std::string(150000, 'a') + "b");
+    EXPECT_EQ(CharFrequencyEntries(memo),
+              (std::vector<std::string>{" 97    a    150000", " 98    b    2"}));
+    memo.SetSelStart(1);
+    memo.SetSelLength(140000);
+    EXPECT_EQ(CharFrequencyEntries(memo), std::vector<std::string>{" 97    a    140000"});
 }
 
 TEST(GoToLine, RangeAndTarget) {
