@@ -1,0 +1,222 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/MemoProperties.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace vell {
+
+class Clipboard;
+class MemoControl;
+class Prompts;
+struct MenuEntry;
+struct MemoCharEvent;
+struct MemoKeyEvent;
+struct MemoMouseEvent;
+
+/// The desktop services the main window works through; tests hand in fakes.
+struct MainFormServices {
+    Prompts* prompts = nullptr;
+    Clipboard* clipboard = nullptr;
+};
+
+/// The main window: Start button, tool buttons, status bar and one tab page per document.
+///
+/// The window only wires commands to logic. Its implementation is split by concern:
+/// MainFormLayout.cpp (controls), MainFormMenus.cpp (menus, buttons, wiring),
+/// MainFormPages.cpp (pages and edit commands), MainFormStatus.cpp (status bar, command
+/// states, text control events), MainFormStartup.cpp (show, command line, closing) and
+/// MainFormFiles.cpp (opening files, the save question). Each later subsystem adds its
+/// handlers in a file of its own, declares them in its section below and wires them in
+/// WireCommands (MainFormWiring.cpp) with one line per handler:
+///     Wire("Find1Click", &TMainForm::Find1Click);
+/// which connects every menu entry and tool button whose handler has that name and
+/// enables it. Entries whose handler is not wired stay disabled.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(const MainFormServices& services, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    /// The file names given on the command line, opened when the window is first shown.
+    void SetCommandLine(std::vector<std::string> arguments);
+
+    // ---- Pages (MainFormPages.cpp) ----
+    /// Appends a page carrying `fileName` (empty: untitled), activates it; reads no file.
+    QWidget* NewPage(const std::string& fileName);
+    /// Throws when `sheet` is null or carries no record.
+    TMemoProperties& GetMemoProperties(QWidget* sheet);
+    /// The active page's record; creates an untitled page first when there is none.
+    TMemoProperties& CurrentMemoProperties();
+    MemoControl* CurrentMemo();
+    MemoControl* MemoOf(QWidget* sheet);
+    /// First page whose name equals `fileName` ignoring letter case; no path normalising.
+    QWidget* FindPageByFileName(const std::string& fileName);
+    /// Closes the page without asking; the page set never becomes empty.
+    void ClosePage(QWidget* sheet);
+    /// Page activation: status, focus, window caption and application title.
+    void PageCtrlChange();
+    void SetTabStops(MemoControl* memo, int tabSize);
+    void ApplyColors();
+    int PageCount() const;
+    QWidget* Page(int index) const;
+    QWidget* ActivePage() const;
+    /// Makes `sheet` the active page and runs PageCtrlChange.
+    void ActivatePage(QWidget* sheet);
+    /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
+    void ApplyMultiLinePages();
+
+    void New1Click();
+    void Close1Click();
+    void CloseAll1Click();
+    void Undo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Delete1Click();
+    void SelectAll1Click();
+
+    // ---- Status bar, command states, text control events (MainFormStatus.cpp) ----
+    void UpdateStatus();
+    void UpdateCommandStates();
+    void MemoChange();
+    void MemoClick();
+    void MemoDblClick();
+    void MemoKeyDown(MemoKeyEvent& event);
+    void MemoKeyPress(MemoCharEvent& event);
+    void MemoKeyUp(MemoKeyEvent& event);
+    void MemoMouseDown(const MemoMouseEvent& event);
+    void MemoMouseUp(const MemoMouseEvent& event);
+
+    // ---- Start-up and shutdown (MainFormStartup.cpp) ----
+    void FormCreate();
+    void FormShow();
+    /// Opens the pages the command line names (wildcards expanded) against `currentDir`.
+    void ProcessCommandLine(const std::vector<std::string>& arguments,
+                            const std::string& currentDir);
+    /// false when a page with changes was not allowed to go (Cancel).
+    bool FormCloseQuery();
+    void FormClose();
+    void Exit1Click();
+
+    // ---- Menus (MainFormMenus.cpp) ----
+    void StartBtnClick();
+    /// Opens the editor pop-up menu at `globalPos`.
+    void EditorMenuPopup(const QPoint& globalPos);
+    /// The Start menu and editor menu entries and their submenus' entries, by control
+    /// name ("Open1", "Undo2", "File1").
+    QAction* Action(const std::string& name) const;
+    QToolButton* Button(const std::string& name) const;
+    /// "StartMenu", "EditorMenu", or a submenu by its entry's name ("Documents").
+    QMenu* Menu(const std::string& name) const;
+    /// Enables an entry or button, as far as its handler is wired.
+    void SetCommandEnabled(const std::string& name, bool enabled);
+    void SetCommandChecked(const std::string& name, bool checked);
+    bool IsWired(const std::string& handler) const;
+
+    // ---- Files (MainFormFiles.cpp) ----
+    enum class QuerySaveResult { PageClosable, PageSaved, Cancelled };
+    /// Opens `fileName` in a new page; reports a missing or unreadable file.
+    QWidget* OpenFile(const std::string& fileName);
+    /// Asks whether a page with changes may be discarded.
+    QuerySaveResult QuerySavePage(QWidget* sheet);
+
+    // ---- Column and line tools (MainFormLines.cpp) ----
+
+    // ---- Character and information tools (MainFormTools.cpp) ----
+
+    // ---- Search (MainFormSearch.cpp) ----
+
+    // ---- Settings, options and shell (MainFormSettings.cpp) ----
+
+    // ---- Printing (MainFormPrint.cpp) ----
+
+    // ---- Main-window state that seeds new pages (loaded and saved with the settings) ----
+    bool LastInsertMode = true;
+    bool LastWordWrap = true;
+    int LastAlignment = 0;  ///< 0 left, 1 right, 2 centre
+    int LastTabSize = 8;
+    QFont EditorFont;
+    QColor ForegroundColor;
+    QColor BackgroundColor;
+    bool MultiLinePages = false;
+    bool ShowStatusBar = true;
+
+    // ---- Controls ----
+    QFrame* pnlEditor = nullptr;
+    QTabWidget* PageCtrl = nullptr;
+    QWidget* pnlStatus = nullptr;
+    QLabel* pnlPos = nullptr;
+    QLabel* pnlSize = nullptr;
+    QLabel* pnlMod = nullptr;
+    QLabel* pnlInsert = nullptr;
+    QFrame* pnlMisc = nullptr;
+    QLineEdit* edtCmd = nullptr;
+    QWidget* pnlBtns = nullptr;
+    QWidget* pnlStartBtn = nullptr;
+    QPushButton* StartBtn = nullptr;
+    QWidget* pnlToolbarBtns = nullptr;
+    QMenu* StartMenu = nullptr;
+    QMenu* EditorMenu = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Prompts& prompts() { return *services_.prompts; }
+    Clipboard& clipboard() { return *services_.clipboard; }
+
+private:
+    using Handler = void (TMainForm::*)();
+
+    // MainFormLayout.cpp
+    void CreateControls();
+    void SizeStartButton();
+    // MainFormMenus.cpp
+    void CreateMenus();
+    void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void CreateToolButtons();
+    void Wire(const std::string& handler, Handler method);
+    // MainFormWiring.cpp
+    void WireCommands();
+    // MainFormPages.cpp
+    MemoControl* CreateMemo(QWidget* sheet);
+
+    struct PageRecord {
+        std::unique_ptr<TMemoProperties> properties;
+        MemoControl* memo = nullptr;
+    };
+
+    MainFormServices services_;
+    std::map<const QWidget*, PageRecord> pages_;
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QToolButton*> buttons_;
+    std::map<std::string, QMenu*> menus_;
+    std::set<std::string> wired_;
+    std::vector<std::string> commandLine_;
+    int pageChangeSuppressed_ = 0;
+    bool shown_ = false;
+    bool closed_ = false;
+    bool altAlone_ = false;
+};
+
+}  // namespace vell

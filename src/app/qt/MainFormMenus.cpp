@@ -1,0 +1,220 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/CommandTable.h"
+#include "app/qt/MainCode.h"
+#include "app/qt/Pictures.h"
+
+namespace vell {
+namespace {
+
+const char* const HandlerProperty = "handler";
+const char* const PictureProperty = "picture";
+
+QString Qs(const std::string& text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+void TMainForm::CreateMenus() {
+    StartMenu = new QMenu(this);
+    StartMenu->setObjectName(QStringLiteral("StartMenu"));
+    menus_["StartMenu"] = StartMenu;
+    AddMenuEntries(StartMenu, StartMenuEntries());
+
+    EditorMenu = new QMenu(this);
+    EditorMenu->setObjectName(QStringLiteral("EditorMenu"));
+    menus_["EditorMenu"] = EditorMenu;
+    AddMenuEntries(EditorMenu, EditorMenuEntries());
+    connect(EditorMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateCommandStates);
+
+    // Shortcuts work whenever the window has the focus, so the actions belong to the
+    // window as well as to their (usually closed) menus. A key shared by two entries
+    // goes to the first in menu order; the other only shows it.
+    const auto owners = ShortcutOwners(StartMenuEntries());
+    for (const MenuEntry* entry : FlattenMenu(StartMenuEntries())) {
+        if (entry->shortcut.empty())
+            continue;
+        QAction* action = actions_.at(entry->name);
+        if (owners.at(entry->shortcut) == entry->name) {
+            action->setShortcut(QKeySequence(Qs(entry->shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        } else {
+            action->setText(Qs(entry->caption) + u'\t' + Qs(entry->shortcut));
+        }
+    }
+}
+
+void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
+    QActionGroup* radioGroup = nullptr;
+    for (const MenuEntry& entry : entries) {
+        QAction* action = nullptr;
+        switch (entry.kind) {
+            case MenuEntryKind::Separator:
+                action = menu->addSeparator();
+                break;
+            case MenuEntryKind::Submenu: {
+                QMenu* submenu = menu->addMenu(Qs(entry.caption));
+                submenu->setObjectName(Qs(entry.name));
+                menus_[entry.name] = submenu;
+                AddMenuEntries(submenu, entry.children);
+                action = submenu->menuAction();
+                break;
+            }
+            case MenuEntryKind::Command:
+                action = menu->addAction(Qs(entry.caption));
+                action->setEnabled(false);  // until its handler is wired
+                break;
+        }
+        action->setObjectName(Qs(entry.name));
+        action->setProperty(HandlerProperty, Qs(entry.handler));
+        action->setProperty(PictureProperty, entry.picture);
+        if (entry.picture >= 0)
+            action->setIcon(Picture(entry.picture));
+        if (entry.check != CheckKind::None)
+            action->setCheckable(true);
+        if (entry.check == CheckKind::Radio) {
+            if (radioGroup == nullptr)
+                radioGroup = new QActionGroup(menu);
+            radioGroup->addAction(action);
+        }
+        if (!entry.name.empty())
+            actions_[entry.name] = action;
+    }
+    // Opening the Edit submenu refreshes its entries.
+    if (menu->objectName() == QStringLiteral("Edit1"))
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm::UpdateCommandStates);
+}
+
+void TMainForm::CreateToolButtons() {
+    for (const ToolButtonEntry& entry : ToolButtonEntries()) {
+        auto* button = new QToolButton(pnlToolbarBtns);
+        button->setObjectName(Qs(entry.name));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setGeometry(entry.x, 1, 25, 25);
+        button->setIconSize(QSize(16, 16));
+        button->setIcon(Picture(entry.picture));
+        button->setToolTip(Qs(entry.hint));
+        button->setCheckable(entry.toggle);
+        button->setProperty(HandlerProperty, Qs(entry.handler));
+        button->setProperty(PictureProperty, entry.picture);
+        button->setEnabled(false);
+        buttons_[entry.name] = button;
+    }
+}
+
+void TMainForm::Wire(const std::string& handler, Handler method) {
+    wired_.insert(handler);
+    const QString name = Qs(handler);
+    for (const auto& [entryName, action] : actions_) {
+        if (action->menu() != nullptr || action->property(HandlerProperty).toString() != name)
+            continue;
+        connect(action, &QAction::triggered, this, [this, method] { (this->*method)(); });
+        action->setEnabled(true);
+    }
+    for (const auto& [buttonName, button] : buttons_) {
+        if (button->property(HandlerProperty).toString() != name)
+            continue;
+        connect(button, &QToolButton::clicked, this, [this, method] { (this->*method)(); });
+        button->setEnabled(true);
+    }
+}
+
+bool TMainForm::IsWired(const std::string& handler) const {
+    return wired_.count(handler) != 0;
+}
+
+QAction* TMainForm::Action(const std::string& name) const {
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QToolButton* TMainForm::Button(const std::string& name) const {
+    const auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QMenu* TMainForm::Menu(const std::string& name) const {
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void TMainForm::SetCommandEnabled(const std::string& name, bool enabled) {
+    QObject* target = Action(name);
+    if (target == nullptr)
+        target = Button(name);
+    if (target == nullptr)
+        return;
+    const bool wired = IsWired(target->property(HandlerProperty).toString().toStdString());
+    if (auto* action = qobject_cast<QAction*>(target))
+        action->setEnabled(wired && enabled);
+    else
+        static_cast<QToolButton*>(target)->setEnabled(wired && enabled);
+}
+
+void TMainForm::SetCommandChecked(const std::string& name, bool checked) {
+    if (QAction* action = Action(name))
+        action->setChecked(checked);
+    else if (QToolButton* button = Button(name))
+        button->setChecked(checked);
+}
+
+void TMainForm::StartBtnClick() {
+    UpdateCommandStates();
+    // The menu opens above the button bar, its bottom at the Start button's top.
+    const QPoint corner = StartBtn->mapToGlobal(QPoint(0, 0));
+    StartMenu->popup(QPoint(corner.x(), corner.y() - StartMenu->sizeHint().height()));
+}
+
+void TMainForm::EditorMenuPopup(const QPoint& globalPos) {
+    UpdateCommandStates();
+    EditorMenu->popup(globalPos);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Alt pressed and released with nothing in between, in this window, opens the
+    // Start menu. The filter sees an event once per receiver it propagates through,
+    // which the flag absorbs.
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt)
+                altAlone_ = altAlone_ || !key->isAutoRepeat();
+            else
+                altAlone_ = false;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            altAlone_ = false;
+            break;
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (key->key() != Qt::Key_Alt || !altAlone_ || widget == nullptr ||
+                widget->window() != this)
+                break;
+            altAlone_ = false;
+            if ((key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
+                QApplication::activePopupWidget() == nullptr &&
+                QApplication::activeModalWidget() == nullptr) {
+                StartBtnClick();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vell

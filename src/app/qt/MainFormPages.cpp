@@ -1,0 +1,249 @@
+#include <QGuiApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "app/DisplayName.h"
+#include "app/PageOrder.h"
+#include "app/qt/MainCode.h"
+#include "text/qt/MemoControl.h"
+
+namespace vell {
+namespace {
+
+/// Holds the page-change signal back while pages are added or removed, so that the
+/// activation steps run once, when the page set is consistent again.
+class PageChangeGuard {
+public:
+    explicit PageChangeGuard(int& counter) : counter_(counter) { ++counter_; }
+    ~PageChangeGuard() { --counter_; }
+    PageChangeGuard(const PageChangeGuard&) = delete;
+    PageChangeGuard& operator=(const PageChangeGuard&) = delete;
+
+private:
+    int& counter_;
+};
+
+QString Qs(const std::string& text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+MemoControl* TMainForm::CreateMemo(QWidget* sheet) {
+    auto* memo = new MemoControl(sheet);
+    memo->setObjectName(QStringLiteral("Memo"));
+    sheet->layout()->addWidget(memo);
+    memo->SetWantTabs(true);
+    memo->SetHideSelection(false);
+    memo->SetEditorFont(EditorFont);
+    memo->SetColors(ForegroundColor, BackgroundColor);
+    TextModel& model = memo->Model();
+    model.SetClipboard(services_.clipboard);
+    model.SetWordWrap(LastWordWrap);
+    model.SetScrollBars(LastWordWrap ? ScrollBarMode::Vertical : ScrollBarMode::Both);
+    model.SetAlignment(static_cast<TextAlignment>(LastAlignment));
+    connect(memo, &MemoControl::Changed, this, &TMainForm::MemoChange);
+    connect(memo, &MemoControl::Clicked, this, &TMainForm::MemoClick);
+    connect(memo, &MemoControl::DoubleClicked, this, &TMainForm::MemoDblClick);
+    connect(memo, &MemoControl::KeyDown, this, &TMainForm::MemoKeyDown);
+    connect(memo, &MemoControl::KeyPress, this, &TMainForm::MemoKeyPress);
+    connect(memo, &MemoControl::KeyUp, this, &TMainForm::MemoKeyUp);
+    connect(memo, &MemoControl::MouseDown, this, &TMainForm::MemoMouseDown);
+    connect(memo, &MemoControl::MouseUp, this, &TMainForm::MemoMouseUp);
+    connect(memo, &MemoControl::ContextMenuRequested, this, &TMainForm::EditorMenuPopup);
+    return memo;
+}
+
+QWidget* TMainForm::NewPage(const std::string& fileName) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet"));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MemoControl* memo = CreateMemo(sheet);
+
+    auto properties = std::make_unique<TMemoProperties>();
+    properties->Memo = &memo->Model();
+    properties->FileName = fileName;
+    properties->TabSize = LastTabSize;
+    properties->InsertMode = LastInsertMode;
+    SetTabStops(memo, properties->TabSize);
+    pages_[sheet] = PageRecord{std::move(properties), memo};
+    {
+        PageChangeGuard guard(pageChangeSuppressed_);
+        PageCtrl->addTab(sheet, Qs(DisplayName(fileName)));
+        PageCtrl->setCurrentWidget(sheet);
+    }
+    PageCtrlChange();
+    return sheet;
+}
+
+TMemoProperties& TMainForm::GetMemoProperties(QWidget* sheet) {
+    const auto it = pages_.find(sheet);
+    if (sheet == nullptr || it == pages_.end())
+        throw std::runtime_error("Unable to get memo properties for NULL tab");
+    return *it->second.properties;
+}
+
+TMemoProperties& TMainForm::CurrentMemoProperties() {
+    if (PageCtrl->count() == 0)
+        NewPage({});
+    return GetMemoProperties(PageCtrl->currentWidget());
+}
+
+MemoControl* TMainForm::CurrentMemo() {
+    CurrentMemoProperties();
+    return MemoOf(PageCtrl->currentWidget());
+}
+
+MemoControl* TMainForm::MemoOf(QWidget* sheet) {
+    const auto it = pages_.find(sheet);
+    if (sheet == nullptr || it == pages_.end())
+        throw std::runtime_error("Unable to get memo properties for NULL tab");
+    return it->second.memo;
+}
+
+QWidget* TMainForm::FindPageByFileName(const std::string& fileName) {
+    const QString wanted = Qs(fileName);
+    for (int i = 0; i < PageCtrl->count(); ++i) {
+        QWidget* sheet = PageCtrl->widget(i);
+        if (Qs(GetMemoProperties(sheet).FileName).compare(wanted, Qt::CaseInsensitive) == 0)
+            return sheet;
+    }
+    return nullptr;
+}
+
+void TMainForm::ClosePage(QWidget* sheet) {
+    const int index = PageCtrl->indexOf(sheet);
+    if (index < 0)
+        return;
+    const int next = PageToActivateAfterClose(index, PageCtrl->count());
+    {
+        PageChangeGuard guard(pageChangeSuppressed_);
+        if (const auto it = pages_.find(sheet); it != pages_.end()) {
+            it->second.memo->disconnect(this);
+            pages_.erase(it);
+        }
+        PageCtrl->removeTab(index);
+        sheet->hide();
+        // Deleted later, not now: the page's own control may be on the call stack.
+        sheet->deleteLater();
+    }
+    if (next >= 0) {
+        {
+            PageChangeGuard guard(pageChangeSuppressed_);
+            PageCtrl->setCurrentIndex(next);
+        }
+        PageCtrlChange();
+    } else {
+        NewPage({});
+    }
+}
+
+void TMainForm::PageCtrlChange() {
+    if (closed_)
+        return;
+    UpdateStatus();
+    const TMemoProperties& properties = CurrentMemoProperties();
+    MemoControl* memo = CurrentMemo();
+    if (isVisible())
+        memo->setFocus();
+    // Qt adds the application display name to a window title that does not end with
+    // it. The caption always ends with the display name, so nothing is added.
+    setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
+                                               : Qs(properties.FileName));
+    QGuiApplication::setApplicationDisplayName(Qs(DisplayName(properties.FileName)));
+    PageCtrl->setTabText(PageCtrl->currentIndex(), Qs(DisplayName(properties.FileName)));
+}
+
+void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {
+    memo->Model().SetTabStopWidth(std::max(0, tabSize) * memo->SpaceWidth());
+    memo->viewport()->update();
+}
+
+void TMainForm::ApplyColors() {
+    for (auto& [sheet, page] : pages_)
+        page.memo->SetColors(ForegroundColor, BackgroundColor);
+}
+
+int TMainForm::PageCount() const {
+    return PageCtrl->count();
+}
+
+QWidget* TMainForm::Page(int index) const {
+    return PageCtrl->widget(index);
+}
+
+QWidget* TMainForm::ActivePage() const {
+    return PageCtrl->currentWidget();
+}
+
+void TMainForm::ActivatePage(QWidget* sheet) {
+    {
+        PageChangeGuard guard(pageChangeSuppressed_);
+        PageCtrl->setCurrentWidget(sheet);
+    }
+    PageCtrlChange();
+}
+
+void TMainForm::ApplyMultiLinePages() {
+    // A tab bar has one row only. With MultiLinePages every tab is shown at once,
+    // narrowed and elided as needed; otherwise the tabs keep their width and the bar
+    // scrolls.
+    PageCtrl->setUsesScrollButtons(!MultiLinePages);
+    PageCtrl->setElideMode(MultiLinePages ? Qt::ElideRight : Qt::ElideNone);
+}
+
+void TMainForm::New1Click() {
+    NewPage({});
+    UpdateStatus();
+}
+
+void TMainForm::Close1Click() {
+    QWidget* sheet = ActivePage();
+    if (QuerySavePage(sheet) == QuerySaveResult::PageClosable)
+        ClosePage(sheet);
+    UpdateStatus();
+}
+
+void TMainForm::CloseAll1Click() {
+    for (int i = PageCount() - 1; i >= 0; --i) {
+        QWidget* sheet = Page(i);
+        if (QuerySavePage(sheet) == QuerySaveResult::Cancelled)
+            break;
+        ClosePage(sheet);
+    }
+    UpdateStatus();
+}
+
+void TMainForm::Undo1Click() {
+    CurrentMemoProperties().Memo->Undo();
+    UpdateStatus();
+}
+
+void TMainForm::Cut1Click() {
+    CurrentMemoProperties().Memo->CutToClipboard();
+    UpdateStatus();
+}
+
+void TMainForm::Copy1Click() {
+    CurrentMemoProperties().Memo->CopyToClipboard();
+    UpdateStatus();
+}
+
+void TMainForm::Paste1Click() {
+    CurrentMemoProperties().Memo->PasteFromClipboard();
+    UpdateStatus();
+}
+
+void TMainForm::Delete1Click() {
+    CurrentMemoProperties().Memo->ClearSelection();
+    UpdateStatus();
+}
+
+void TMainForm::SelectAll1Click() {
+    CurrentMemoProperties().Memo->SelectAll();
+    UpdateStatus();
+}
+
+}  // namespace vell
