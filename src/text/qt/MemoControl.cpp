@@ -690,7 +690,8 @@ bool MemoControl::HandleEditKey(QKeyEvent* event) {
             TypeCharacters("\r");
             return true;
         case Qt::Key_Tab:
-            if (!wantTabs_ || !HasOnly(mods, Qt::NoModifier))
+        case Qt::Key_Backtab:  // Shift+Tab types a tab too when tabs are text
+            if (!wantTabs_ || !HasOnly(mods, Qt::ShiftModifier))
                 return false;
             TypeCharacters("\t");
             return true;
@@ -701,8 +702,11 @@ bool MemoControl::HandleEditKey(QKeyEvent* event) {
 
 bool MemoControl::HandleTypedText(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
-    // Ctrl chords give control characters; Ctrl+Alt is AltGr on some layouts.
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+    // Ctrl chords give control characters and Alt chords are menu keys, but Ctrl+Alt is
+    // AltGr on some layouts and types.
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    if (ctrl != alt || (mods & Qt::MetaModifier))
         return false;
     QString text = event->text();
     text.removeIf([](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });

@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -255,11 +257,23 @@ TEST_F(MemoControlTest, KeyHandlersSeeSwallowAndChangeKeys) {
     EXPECT_EQ(pressed, (std::vector<char>{'a', 'q', '\r', '\t'}));  // x never got that far
     EXPECT_EQ(keyUps, 5);
 
+    // An input method's committed text is typed through the same handlers.
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("a\xC3\xA9"));
+    QCoreApplication::sendEvent(memo_.get(), &commit);
+    EXPECT_EQ(Model().Text(), "b\r\n\tb\xE9");
+
+    // Alt chords are menu keys: they reach the handlers but type nothing.
+    pressed.clear();
+    QTest::sendKeyEvent(QTest::Click, memo_.get(), Qt::Key_F, QStringLiteral("f"), Qt::AltModifier);
+    EXPECT_EQ(Model().Text(), "b\r\n\tb\xE9");
+    EXPECT_TRUE(pressed.empty());
+
     // Without WantTabs the Tab key moves the focus and types nothing.
     memo_->SetWantTabs(false);
     pressed.clear();
     Run({Key{Qt::Key_Tab}});
-    EXPECT_EQ(Model().Text(), "b\r\n\t");
+    EXPECT_EQ(Model().Text(), "b\r\n\tb\xE9");
     EXPECT_TRUE(pressed.empty());
 }
 
@@ -355,6 +369,12 @@ TEST_F(MemoControlTest, MousePlacesSelectsAndReports) {
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu.at(0).at(0).toPoint(), view->mapToGlobal(CellPoint(2, 1)));
     EXPECT_EQ(Model().CaretPos(), 8u);
+    // The context-menu key asks for it at the control's top-left corner.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              memo_->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(memo_.get(), &menuKey);
+    ASSERT_EQ(menu.count(), 2);
+    EXPECT_EQ(menu.at(1).at(0).toPoint(), memo_->mapToGlobal(QPoint(0, 0)));
 
     // A double click selects the word under the pointer.
     QSignalSpy doubleClicked(memo_.get(), &MemoControl::DoubleClicked);
@@ -411,6 +431,30 @@ TEST_F(MemoControlTest, CaretIsScrolledIntoView) {
     Run({Key{Qt::Key_PageDown}, Key{Qt::Key_PageDown}});
     EXPECT_GT(memo_->TopLine(), 0u);
     EXPECT_TRUE(caretShown());
+}
+
+TEST_F(MemoControlTest, RepaintWaitsForTheOutermostEndUpdate) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    memo_->viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+
+    Model().BeginUpdate();
+    Model().BeginUpdate();
+    Model().TypeText("abc");
+    Model().SetAlignment(TextAlignment::Right);
+    Model().EndUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    Model().EndUpdate();
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
 }
 
 // Checks where a visual line's characters were painted against the model's geometry:
