@@ -225,9 +225,12 @@ TEST_F(MountedFolder, ReadOnlyFileSystem) {
 
 // Injected failures of single system calls, in the helper executable under fiu-run.
 int RunProbe(const std::string& failurePoint, const std::string& file, const std::string& text) {
-    const std::string command = "fiu-run -x -c 'enable name=" + failurePoint + "' '" +
-                                VELL_SAVE_PROBE + "' '" + file + "' '" + text +
-                                "' backup 2>/dev/null";
+    // The preloaded fault library comes before a sanitizer runtime; let that pass.
+    const std::string command =
+        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 "
+        "fiu-run -x -c 'enable name=" +
+        failurePoint + "' '" + VELL_SAVE_PROBE + "' '" + file + "' '" + text +
+        "' backup 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

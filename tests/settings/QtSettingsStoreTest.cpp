@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "settings/qt/QtSettingsStore.h"
+
+namespace vell {
+namespace {
+
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QString User() const { return dir.filePath(QStringLiteral("Korvan/Vell.ini")); }
+    QString Machine() const { return dir.filePath(QStringLiteral("etc/Vell.ini")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsFile, ValuesSurviveARestartAsText) {
+    const std::string awkward = "All Files (*.*)|*.*|C (*.c;*.h)|x=y, \"q\" \xc3\xa9";
+    {
+        QtSettingsStore store(User(), Machine());
+        EXPECT_TRUE(store.DamageReport().empty());
+        store.WriteBool("Settings", "BackupFiles", true);
+        store.WriteInteger("Settings", "ForegroundColor", -2147483640);
+        store.WriteString("Settings", "FileTypes", awkward);
+        store.WriteString("RecentFiles", "File0", "/d/a.txt");
+        store.EraseSection("RecentFiles");
+        store.Flush();
+    }
+    const QByteArray text = FileBytes(User());
+    EXPECT_TRUE(text.contains("BackupFiles=1\n")) << text.constData();
+    EXPECT_TRUE(text.contains("ForegroundColor=-2147483640\n")) << text.constData();
+    EXPECT_FALSE(text.contains("RecentFiles"));
+
+    QtSettingsStore store(User(), Machine());
+    EXPECT_TRUE(store.ReadBool("Settings", "BackupFiles", false));
+    EXPECT_EQ(store.ReadInteger("Settings", "ForegroundColor", 0), -2147483640);
+    EXPECT_EQ(store.ReadString("Settings", "FileTypes", ""), awkward);
+    EXPECT_EQ(store.ReadString("RecentFiles", "File0", "none"), "none");
+}
+
+TEST_F(SettingsFile, HandEditedValuesReadAsText) {
+    QDir().mkpath(dir.filePath(QStringLiteral("Korvan")));
+    WriteFile(User(), "[Settings]\nFileTypes=Text, more\nLastTabSize=eight\nBackupFiles=2\n");
+    QtSettingsStore store(User(), Machine());
+    EXPECT_TRUE(store.DamageReport().empty());
+    EXPECT_EQ(store.ReadString("Settings", "FileTypes", ""), "Text, more");
+    EXPECT_EQ(store.ReadInteger("Settings", "LastTabSize", 8), 8);
+    EXPECT_TRUE(store.ReadBool("Settings", "BackupFiles", false));
+}
+
+TEST_F(SettingsFile, DamagedFileIsKeptAndReportedWhileItsReadablePartsAreUsed) {
+    const QByteArray damaged[] = {
+        "[Settings]\nLastTabSize=4\n[Broken\nX=1\n",
+        "[Settings]\nLastTabSize=4\nName=caf\xe9\n",  // not UTF-8
+    };
+    for (const auto& bytes : damaged) {
+        SCOPED_TRACE(bytes.constData());
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.filePath(QStringLiteral("Korvan")));
+        WriteFile(User(), bytes);
+        {
+            QtSettingsStore store(User(), Machine());
+            EXPECT_NE(store.DamageReport().find("damaged"), std::string::npos);
+            EXPECT_NE(store.DamageReport().find("Vell.ini.damaged"), std::string::npos);
+            EXPECT_EQ(store.ReadInteger("Settings", "LastTabSize", 8), 4);
+            store.WriteInteger("Settings", "LastTabSize", 2);
+            store.Flush();
+        }
+        EXPECT_EQ(FileBytes(User() + QStringLiteral(".damaged")), bytes);
+        EXPECT_EQ(QtSettingsStore(User(), Machine()).ReadInteger("Settings", "LastTabSize", 8), 2);
+    }
+}
+
+TEST_F(SettingsFile, OtherRoots) {
+    QDir().mkpath(dir.filePath(QStringLiteral("etc")));
+    WriteFile(Machine(), "[MAPI]\nInstalled=0\n");
+    QtSettingsStore store(User(), Machine());
+    store.SetRoot(SettingsRoot::LocalMachine);
+    EXPECT_EQ(store.ReadString("MAPI", "Installed", "missing"), "0");
+    EXPECT_THROW(store.WriteString("MAPI", "Installed", "1"), ESettingsStore);
+    store.SetRoot(SettingsRoot::Classes);
+    EXPECT_EQ(store.ReadString("Folder", "Shell", "open"), "open");
+    store.SetRoot(SettingsRoot::CurrentUser);
+    EXPECT_EQ(store.ReadString("MAPI", "Installed", "missing"), "missing");
+}
+
+TEST_F(SettingsFile, DefaultFileFollowsTheConfigHome) {
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(QtSettingsStore::DefaultUserFile(), User());
+    if (old.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", old);
+}
+
+}  // namespace
+}  // namespace vell
