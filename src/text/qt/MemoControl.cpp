@@ -85,6 +85,7 @@ struct MemoControl::Private {
     bool inGeometry = false;
     bool scrollCaretPending = false;
     bool dropCaretShown = false;
+    bool primaryPending = false;  // a keyboard selection not yet offered as primary
     std::size_t dropIndex = 0;
 };
 
@@ -552,6 +553,12 @@ void MemoControl::keyReleaseEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    // The selection is offered once the keys are let go, not at every repeat: it may be
+    // the whole of a huge text.
+    if (d_->primaryPending) {
+        d_->primaryPending = false;
+        PublishPrimarySelection();
+    }
     MemoKeyEvent keyEvent;
     keyEvent.key = event->key();
     keyEvent.modifiers = event->modifiers();
@@ -585,7 +592,7 @@ bool MemoControl::HandleClipboardKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::SelectAll)) {
         model_.SelectAll();
-        PublishPrimarySelection();
+        d_->primaryPending = true;
         return true;
     }
     return false;
@@ -595,7 +602,7 @@ void MemoControl::MoveCaret(std::size_t target, bool extend, bool atSegmentEnd) 
     model_.SetSelection(extend ? model_.Anchor() : target, target, atSegmentEnd);
     EnsureCaretVisible();
     if (extend)
-        PublishPrimarySelection();
+        d_->primaryPending = true;
 }
 
 void MemoControl::MoveVertically(long lines, bool extend) {

@@ -173,6 +173,31 @@ TEST_F(MemoControlTest, MovementKeysMoveAndSelect) {
     }
 }
 
+TEST_F(MemoControlTest, CaretAtAWrapPointStaysOnTheSegmentItWasPutOn) {
+    Model().SetWordWrap(true);
+    Model().SetScrollBars(ScrollBarMode::Vertical);
+    Model().SetText(std::string(30, 'm') + " " + std::string(30, 'm') + " " + std::string(30, 'm'));
+    ASSERT_GE(Model().VisualLineCount(), 3u);
+    const std::size_t second = Model().LineStart(1);
+
+    Run({Key{Qt::Key_End}});
+    EXPECT_EQ(Model().CaretPos(), second);
+    EXPECT_EQ(Model().CaretLine(), 0u);
+    Run({Key{Qt::Key_Home}});
+    EXPECT_EQ(Model().CaretPos(), 0u);
+
+    // A click right of the first segment's text puts the caret at its end, on it.
+    QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {},
+                      QPoint(memo_->viewport()->width() - 3, LineHeight() / 2));
+    EXPECT_EQ(Model().CaretPos(), second);
+    EXPECT_EQ(Model().CaretLine(), 0u);
+    Run({Key{Qt::Key_Down}});
+    EXPECT_EQ(Model().CaretLine(), 1u);
+    Run({Key{Qt::Key_Home}});
+    EXPECT_EQ(Model().CaretPos(), second);
+    EXPECT_EQ(Model().CaretLine(), 1u);
+}
+
 TEST_F(MemoControlTest, EditingKeysChangeTheTextAsUserEdits) {
     struct Case {
         const char* name;
