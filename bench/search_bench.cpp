@@ -2,10 +2,12 @@
 // the same substitution on the same file, and the step of Find / Search Again.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <string>
 
 #include "BenchTexts.h"
@@ -46,13 +48,32 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// CPU seconds, for figures that stay fair on a machine shared with other work.
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& tv) {
+        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // The reference: the same case-sensitive substitution by sed, output discarded.
 void BM_SedReplace(benchmark::State& state) {
     const std::string command = "sed 's/the/THE/g' '" + bench::TextsDir() + "/big.txt' > /dev/null";
+    const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("sed failed");
     }
+    state.counters["sed_cpu_ms"] =
+        (ChildrenCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
     state.SetLabel("the reference for the one-pass replace");
 }
 BENCHMARK(BM_SedReplace)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
@@ -96,13 +117,16 @@ void BM_SearchAgainSteps(benchmark::State& state) {
     options.FindMatchCase = state.range(0) != 0;
     long steps = 0;
     double slowest = 0;
+    double slowestCpu = 0;
     double total = 0;
     for (auto _ : state) {
         page.model.SetSelStart(0);
         prompts.messages = 0;
         while (prompts.messages == 0) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             SearchPage(page, prompts, options, SearchMode::Find, 0, 0);
+            slowestCpu = std::max(slowestCpu, ThreadCpuSeconds() - cpuStart);
             const double seconds = SecondsSince(start);
             slowest = std::max(slowest, seconds);
             total += seconds;
@@ -112,6 +136,7 @@ void BM_SearchAgainSteps(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps) / state.iterations();
     state.counters["mean_step_us"] = total / static_cast<double>(steps) * 1e6;
     state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["slowest_cpu_ms"] = slowestCpu * 1000;
     state.SetLabel("aim: every step < 50 ms");
 }
 BENCHMARK(BM_SearchAgainSteps)

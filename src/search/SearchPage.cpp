@@ -116,10 +116,14 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
             const std::size_t caret = control.SelStart();
             const std::size_t length = control.TextLength();
             std::string replaced;
-            const std::string rest = control.TextRange(caret, length - caret);
+            std::size_t count = 0;
+            {  // the old text goes before the edit, which needs room of its own
+                const std::string rest = control.TextRange(caret, length - caret);
+                count = ReplaceAllInto(replaced, rest, pattern, replacement, CaseOf(options));
+            }
             // Nothing to replace means nothing to write: the page keeps its Modified
             // flag and its undo record.
-            if (ReplaceAllInto(replaced, rest, pattern, replacement, CaseOf(options)) > 0) {
+            if (count > 0) {
                 control.SetSelLength(length - caret);
                 control.ReplaceSelection(replaced);
                 control.SetSelStart(caret);

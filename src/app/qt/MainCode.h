@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MemoProperties.h"
+#include "search/FindOptions.h"
 
 class QAction;
 class QFrame;
@@ -143,6 +144,20 @@ public:
     // ---- Character and information tools (MainFormTools.cpp) ----
 
     // ---- Search (MainFormSearch.cpp) ----
+    void Find1Click();
+    void Replace1Click();
+    /// Repeats the last confirmed find or replace; opens Find when there is no find text.
+    void SearchAgain1Click();
+    /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
+    void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
+    /// Searches `page`; `startPage` is the page a Find In All Files run began on.
+    void SearchPage(QWidget* page, QWidget* startPage);
+    /// btnSearchAgain is enabled while there is a find text.
+    void UpdateSearchCommands();
+    /// The find and replace options (persisted by the settings).
+    FindOptions FindSettings;
+    /// Whether the last confirmed dialog was Replace; not persisted.
+    bool LastSearchWasReplace = false;
 
     // ---- Settings, options and shell (MainFormSettings.cpp) ----
 

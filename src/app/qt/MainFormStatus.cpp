@@ -35,6 +35,7 @@ void TMainForm::UpdateCommandStates() {
     for (const char* name : {"SelectAll1", "SelectAll2"})
         SetCommandEnabled(name, memo.TextLength() != 0);
     SetCommandEnabled("MovePage1", PageCount() > 1);
+    UpdateSearchCommands();
 
     SetCommandChecked("WordWrap1", memo.WordWrap());
     SetCommandChecked("btnWordWrap", memo.WordWrap());

@@ -26,6 +26,9 @@ void TMainForm::WireCommands() {
     // Character and information tools (MainFormTools.cpp)
 
     // Search (MainFormSearch.cpp)
+    Wire("Find1Click", &TMainForm::Find1Click);
+    Wire("Replace1Click", &TMainForm::Replace1Click);
+    Wire("SearchAgain1Click", &TMainForm::SearchAgain1Click);
 
     // Settings, options and shell (MainFormSettings.cpp)
 
