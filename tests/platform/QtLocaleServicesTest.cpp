@@ -34,6 +34,20 @@ TEST(QtLocaleServices, SortAgreesWithTheComparison) {
     EXPECT_EQ(items.back(), "zoo");
 }
 
+TEST(QtLocaleServices, LargeSortInTheCLocaleStillIgnoresCase) {
+    // Enough items for the sort to run in slices; Qt's C-locale keys are case-blind only
+    // because the text is folded first.
+    const QtLocaleServices plain(QLocale::c());
+    std::vector<std::string> storage;
+    for (int i = 0; i < 70000; ++i)
+        storage.push_back(std::string(1, static_cast<char>((i % 2 ? 'a' : 'A') + i % 26)) +
+                          std::to_string(i % 1000));
+    std::vector<std::string_view> items(storage.begin(), storage.end());
+    plain.SortTextIgnoreCase(items);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        ASSERT_LE(plain.CompareTextIgnoreCase(items[i - 1], items[i]), 0) << i;
+}
+
 TEST(QtLocaleServices, DecimalSeparatorOfTheLocale) {
     EXPECT_EQ(QtLocaleServices(QLocale(QStringLiteral("en_US"))).DecimalSeparator(), '.');
     EXPECT_EQ(QtLocaleServices(QLocale(QStringLiteral("de_DE"))).DecimalSeparator(), ',');

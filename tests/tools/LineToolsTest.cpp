@@ -35,6 +35,7 @@ TEST(TrimLines, RemovesCodesUpToSpaceFromTheChosenEnds) {
          "a\xa0\r\n"},
         {"blank line stays as an empty line", "a\r\n   \r\nb", {true, true}, "a\r\n\r\nb\r\n"},
         {"lone breaks", "a \n b\r c", {true, true}, "a\r\nb\r\nc\r\n"},
+        {"blank last line without a break", "a\r\n \t", {true, true}, "a\r\n\r\n"},
         {"empty text", "", {true, true}, ""},
     };
     for (const auto& c : cases) {
