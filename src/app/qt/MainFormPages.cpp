@@ -148,11 +148,12 @@ void TMainForm::PageCtrlChange() {
     MemoControl* memo = CurrentMemo();
     if (isVisible())
         memo->setFocus();
-    // Qt adds the application display name to a window title that does not end with
-    // it. The caption always ends with the display name, so nothing is added.
+    // Qt appends the application display name to a window title that does not end
+    // with it, and only when the title is set. The caption always ends with the display
+    // name, so setting the name first keeps it from being appended.
+    QGuiApplication::setApplicationDisplayName(Qs(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
                                                : Qs(properties.FileName));
-    QGuiApplication::setApplicationDisplayName(Qs(DisplayName(properties.FileName)));
     PageCtrl->setTabText(PageCtrl->currentIndex(), Qs(DisplayName(properties.FileName)));
 }
 
