@@ -144,6 +144,8 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
         control.SetSelStart(*hit);
         control.SetSelLength(pattern.size());
         control.ScrollCaretIntoView();
+        // The control may widen the selection to keep a CR LF whole; go on after it.
+        const std::size_t matchEnd = control.GetSelection().end;
 
         Answer answer = Answer::Yes;
         if (options.PromptOnReplace) {
@@ -155,7 +157,7 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
                 control.ReplaceSelection(replacement);
                 break;
             case Answer::No:
-                control.SetSelStart(*hit + pattern.size());
+                control.SetSelStart(matchEnd);
                 break;
             case Answer::All:
                 control.ReplaceSelection(replacement);

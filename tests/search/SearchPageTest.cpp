@@ -307,6 +307,17 @@ TEST(SearchPageReplace, PromptAnswers) {
     }
 }
 
+TEST(SearchPageReplace, NoMovesPastALineBreakTheMatchFallsInside) {
+    // A lone CR matches the first half of a CR LF, which the control selects whole.
+    Search s({"a\r\nb\r\n"});
+    s.options.FindAsciiCodes = true;
+    s.options.FindEditText = "13";
+    s.prompts.answers = {Answer::No, Answer::No};
+    s.Run(SearchMode::Replace);
+    EXPECT_EQ(s.prompts.shown.size(), 2u);
+    EXPECT_EQ(SelOf(s.page()), Sel(6, 0));
+}
+
 TEST(SearchPageReplace, AllAnswerReplacesTheRestInOneEdit) {
     Search s({"a a a a a"});
     s.options.FindEditText = "a";
