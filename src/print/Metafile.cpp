@@ -32,6 +32,13 @@ void TMetafile::AddPolyline(std::span<const TPoint> points) {
     points_.insert(points_.end(), points.begin(), points.end());
 }
 
+void TMetafile::Compact() {
+    ops_.shrink_to_fit();
+    text_.shrink_to_fit();
+    points_.shrink_to_fit();
+    fonts_.shrink_to_fit();
+}
+
 void TMetafile::Play(PageCanvas& target) const {
     for (const Op& op : ops_) {
         switch (op.kind) {

@@ -30,6 +30,9 @@ public:
     void AddText(int x, int y, std::string_view text);
     void AddPolyline(std::span<const TPoint> points);
 
+    /// Gives back the spare capacity of a finished recording.
+    void Compact();
+
     /// Draws the page on `target` in recording order.
     void Play(PageCanvas& target) const;
 

@@ -184,12 +184,18 @@ double TPagePrinter::GetPrintableHeight() const {
 }
 
 int TPagePrinter::StartingLeft() const {
+    if (FDocArea) {
+        return FDocArea->left;
+    }
     return MeasureUnitsToPixelsH(FMarginLeft - GetGutterLeft());
 }
 int TPagePrinter::StartingRight() const {
     return MeasureUnitsToPixelsH(FMarginRight - GetGutterRight());
 }
 int TPagePrinter::StartingTop() const {
+    if (FDocArea) {
+        return FDocArea->top;
+    }
     return MeasureUnitsToPixelsV(FMarginTop - GetGutterTop());
 }
 int TPagePrinter::StartingBottom() const {
@@ -197,10 +203,16 @@ int TPagePrinter::StartingBottom() const {
 }
 
 int TPagePrinter::PixelPrintWidth() const {
+    if (FDocArea) {
+        return FDocArea->width;
+    }
     return MeasureUnitsToPixelsH(GetAvailablePageWidth()) - StartingLeft() - StartingRight();
 }
 
 int TPagePrinter::PixelPrintHeight() const {
+    if (FDocArea) {
+        return FDocArea->height;
+    }
     return MeasureUnitsToPixelsV(GetAvailablePageHeight()) - StartingTop() - StartingBottom();
 }
 

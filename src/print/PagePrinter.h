@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -340,6 +341,15 @@ private:
     bool FFileOpen = false;
     int FExternalLeading = 0;
     int FUpdateCount = 0;
+    /// The text area in printer pixels, fixed while a document is written: margins and
+    /// orientation cannot change then, and asking the printer for every line is slow.
+    struct TextArea {
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    std::optional<TextArea> FDocArea;
 };
 
 }  // namespace vell

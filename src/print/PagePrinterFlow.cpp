@@ -11,11 +11,13 @@ namespace vell {
 
 namespace {
 
-std::string ExpandTabsIfAny(std::string_view text, unsigned tabSize) {
+/// `text`, or its tab expansion held in `buffer` when it has tabs.
+std::string_view ExpandTabsIfAny(std::string_view text, unsigned tabSize, std::string& buffer) {
     if (text.find('\t') == std::string_view::npos) {
-        return std::string(text);
+        return text;
     }
-    return ExpandTabsAsSpaces(text, static_cast<int>(std::min(tabSize, 1u << 16)));
+    buffer = ExpandTabsAsSpaces(text, static_cast<int>(std::min(tabSize, 1u << 16)));
+    return buffer;
 }
 
 /// Division that rounds toward minus infinity.
@@ -33,7 +35,9 @@ void TPagePrinter::FileWrite(std::string_view text) {
 }
 
 void TPagePrinter::BeginDoc() {
+    FDocArea.reset();
     RefreshProperties();
+    FDocArea = TextArea{StartingLeft(), StartingTop(), PixelPrintWidth(), PixelPrintHeight()};
     FInDocument = true;
     FInHeaderFooter = false;
     if (FPrintToFile) {
@@ -59,6 +63,7 @@ void TPagePrinter::BeginDoc() {
 
 void TPagePrinter::EndDoc() {
     FInDocument = false;
+    FDocArea.reset();
     if (FPrintToFile) {
         if (FOutputFile != nullptr) {
             const bool closed = std::fclose(FOutputFile) == 0;
@@ -118,7 +123,8 @@ bool TPagePrinter::PrevLine() {
 }
 
 void TPagePrinter::Write(std::string_view text) {
-    const std::string s = ExpandTabsIfAny(text, FTabSize);
+    std::string expanded;
+    const std::string_view s = ExpandTabsIfAny(text, FTabSize, expanded);
     const int w = FPageCanvas->TextWidth(s);
     const int room = PixelPrintWidth() - FCurrentX;
     if (w > room && s.size() > 1) {
@@ -143,7 +149,8 @@ void TPagePrinter::Write(std::string_view text) {
 }
 
 void TPagePrinter::WriteLine(std::string_view text) {
-    const std::string s = ExpandTabsIfAny(text, FTabSize);
+    std::string expanded;
+    const std::string_view s = ExpandTabsIfAny(text, FTabSize, expanded);
     const int w = FPageCanvas->TextWidth(s);
     const int width = PixelPrintWidth();
     if (w > width && s.size() > 1) {
@@ -172,7 +179,8 @@ void TPagePrinter::WriteLine(std::string_view text) {
     }
     if (FFileOpen) {
         const int space = FPageCanvas->TextWidth(" ");
-        FileWrite(GenSpace(space > 0 ? FCurrentX / space : 0) + s);
+        FileWrite(GenSpace(space > 0 ? FCurrentX / space : 0));
+        FileWrite(s);
     } else {
         FPageCanvas->TextOut(StartingLeft() + FCurrentX, StartingTop() + FCurrentY, s);
     }

@@ -38,7 +38,8 @@ std::string TPagePrinter::FloatText(double v) const {
 void TPagePrinter::ParseFormatToken(std::string& token, TAlignment& alignment,
                                     double& width) const {
     if (token.empty()) {
-        token = "<" + FloatText(FDefaultColWidth);
+        token.push_back('<');
+        token += FloatText(FDefaultColWidth);
     }
     if (token == "<" || token == ">" || token == "^") {
         token += FloatText(FDefaultColWidth);
@@ -158,7 +159,7 @@ void TPagePrinter::ExpandFriendlyFormat(std::string_view text, bool isHeader) {
         cells += code.empty() ? std::string(" ") : code;
     }
     if (aligns.empty()) {
-        aligns = "<";
+        aligns.push_back('<');
     }
     const std::string width =
         TrimBlanks(FloatText(GetPrintableWidth() / static_cast<double>(aligns.size())));

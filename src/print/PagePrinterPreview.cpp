@@ -64,6 +64,8 @@ void TPagePrinter::FinishPrintPage() {
     if (FPageIsScratch) {
         FScratchPage.reset();
         FCurrentPage = nullptr;
+    } else if (FCurrentPage != nullptr) {
+        FCurrentPage->Compact();
     }
 }
 

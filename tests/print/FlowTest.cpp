@@ -126,6 +126,30 @@ TEST_F(FlowTest, TabsExpandFromTheStartOfTheText) {
                                         "1:0,200:", "1:0,300:after the empty line"}));
 }
 
+TEST_F(FlowTest, ClippingFindsTheLongestPrefixThatFits) {
+    // Widths of 1 to 7 pixels, so that prefixes of every length differ; long enough for
+    // the search to run past its first probes.
+    for (int c = 0; c < 256; ++c) {
+        device.widths[static_cast<std::size_t>(c)] = 1 + c % 7;
+    }
+    std::string text;
+    for (int i = 0; i < 700; ++i) {
+        text += static_cast<char>('a' + (i * 7919) % 26);
+    }
+    TPagePrinter prn(device, locale);
+    PageCanvas& canvas = prn.GetCanvas();
+    for (int maxWidth : {-5, 0, 1, 2, 63, 64, 65, 200, 257, 1000, 2800, 2900, 100000}) {
+        SCOPED_TRACE(maxWidth);
+        std::size_t expected = 1;
+        while (expected < text.size() &&
+               canvas.TextWidth(std::string_view(text).substr(0, expected + 1)) <= maxWidth) {
+            ++expected;
+        }
+        EXPECT_EQ(prn.GetClippedLine(text, maxWidth).size(), expected);
+    }
+    EXPECT_EQ(prn.GetClippedLine("", -1), "");
+}
+
 TEST_F(FlowTest, PrevLineStaysOnThePage) {
     TPagePrinter prn(device, locale);
     prn.BeginDoc();
