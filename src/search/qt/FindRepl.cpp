@@ -1,6 +1,7 @@
 #include "search/qt/FindRepl.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -41,6 +42,11 @@ TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, Se
     };
 
     setWindowTitle(caption);
+    // The positions were laid out for an 8-point dialog font; the desktop's larger
+    // default would not fit the captions into them.
+    QFont dialogFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
     setFixedSize(px(kClientWidth), clientHeight * pixelsPerInch / 96);
 
     FindEdit = new QLineEdit(this);
@@ -59,7 +65,7 @@ TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, Se
 
     const auto check = [&](const char* text, int left, int top) {
         auto* box = new QCheckBox(QString::fromUtf8(text), this);
-        place(box, left, top, left < 152 ? 120 : 105, kCheckHeight);
+        place(box, left, top, left < 152 ? 124 : 106, kCheckHeight);  // to the next column
         return box;
     };
     cbMatchCase = check("&Match Case", 28, 40);
