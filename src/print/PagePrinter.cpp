@@ -184,7 +184,7 @@ double TPagePrinter::GetPrintableHeight() const {
 }
 
 int TPagePrinter::StartingLeft() const {
-    if (FDocArea) {
+    if (FDocArea && GetPrinting()) {
         return FDocArea->left;
     }
     return MeasureUnitsToPixelsH(FMarginLeft - GetGutterLeft());
@@ -193,7 +193,7 @@ int TPagePrinter::StartingRight() const {
     return MeasureUnitsToPixelsH(FMarginRight - GetGutterRight());
 }
 int TPagePrinter::StartingTop() const {
-    if (FDocArea) {
+    if (FDocArea && GetPrinting()) {
         return FDocArea->top;
     }
     return MeasureUnitsToPixelsV(FMarginTop - GetGutterTop());
@@ -203,14 +203,14 @@ int TPagePrinter::StartingBottom() const {
 }
 
 int TPagePrinter::PixelPrintWidth() const {
-    if (FDocArea) {
+    if (FDocArea && GetPrinting()) {
         return FDocArea->width;
     }
     return MeasureUnitsToPixelsH(GetAvailablePageWidth()) - StartingLeft() - StartingRight();
 }
 
 int TPagePrinter::PixelPrintHeight() const {
-    if (FDocArea) {
+    if (FDocArea && GetPrinting()) {
         return FDocArea->height;
     }
     return MeasureUnitsToPixelsV(GetAvailablePageHeight()) - StartingTop() - StartingBottom();
@@ -438,10 +438,10 @@ void TPagePrinter::SetPrintToPage(unsigned n) {
 
 void TPagePrinter::SetFont(const TPrintFont& font) {
     FFont = font;
-    FontChanged();
+    CMFontChanged();
 }
 
-void TPagePrinter::FontChanged() {
+void TPagePrinter::CMFontChanged() {
     FPageCanvas->SetFont(FFont);
     SetPixelsPerInch();
     TakePrinterMetrics();

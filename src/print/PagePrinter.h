@@ -260,7 +260,7 @@ private:
     int PrinterDpiX() const;  ///< raises EPrinter without a printer
     int PrinterDpiY() const;
     int PreviewDpi(bool horizontal) const;
-    void FontChanged();
+    void CMFontChanged();
     void TakePrinterMetrics();
     void ClampMargins();
     void ColumnRead(const std::string& token, TAlignment& alignment, int& px, bool& grid) const;

@@ -110,6 +110,22 @@ TEST_F(FlowTest, EveryWrappedPieceIsAligned) {
                                         "1:850,200:mid", "1:1900,300:r"}));
 }
 
+TEST_F(FlowTest, AlignmentSurvivesAPageBreakBeforeTheLine) {
+    TPagePrinter prn(device, locale);
+    prn.SetAlignment(TAlignment::taRightJustify);
+    prn.BeginDoc();
+    for (int i = 0; i < 8; ++i) {
+        prn.WriteLine("x");
+    }
+    TPrintFont big = prn.GetFont();
+    big.Size = 20;  // a 200-pixel line no longer fits below 800
+    prn.SetFont(big);
+    prn.WriteLine("big");
+    prn.EndDoc();
+    ASSERT_EQ(prn.GetPageCount(), 2);
+    EXPECT_EQ(Runs(prn).back(), "2:1700,0:big");
+}
+
 TEST_F(FlowTest, TabsExpandFromTheStartOfTheText) {
     TPagePrinter prn(device, locale);
     prn.BeginDoc();
