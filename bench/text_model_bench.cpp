@@ -3,6 +3,7 @@
 // machine: 6.7 s and 633 MiB to load 100 MB.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -26,14 +27,16 @@ AdvanceTable FixedAdvances() {
 
 void BM_LoadThroughTextWrite(benchmark::State& state) {
     const std::string& text = Big();
+    double held = 0;
     for (auto _ : state) {
         TextModel model;
         const long before = bench::ResidentBytes();
         model.SetText(text);
-        state.counters["MiB_held"] =
-            static_cast<double>(bench::ResidentBytes() - before) / (1 << 20);
+        // Later rounds reuse memory the allocator kept; the first shows what a load holds.
+        held = std::max(held, static_cast<double>(bench::ResidentBytes() - before) / (1 << 20));
         benchmark::DoNotOptimize(model.LineCount());
     }
+    state.counters["MiB_held"] = held;
     state.SetLabel("aim < 0.5 s and < 1.5x the file (143 MiB); stock widget 6.7 s, 633 MiB");
 }
 BENCHMARK(BM_LoadThroughTextWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -99,6 +102,19 @@ void BM_TypeAtTheEndOfAMillionCharacterLine(benchmark::State& state) {
     state.SetLabel("model side of one key, wrap on; stock widget 0.3-0.7 s per key");
 }
 BENCHMARK(BM_TypeAtTheEndOfAMillionCharacterLine)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplaceTheWholeText(benchmark::State& state) {
+    TextModel model;
+    model.SetText(Big());
+    std::string other = Big();
+    other[0] = '#';
+    for (auto _ : state) {
+        model.SelectAll();
+        model.ReplaceSelection(other);
+    }
+    state.SetLabel("what a tool's write-back costs, 100 MB");
+}
+BENCHMARK(BM_ReplaceTheWholeText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SwitchWordWrapOn(benchmark::State& state) {
     TextModel model;

@@ -370,26 +370,39 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
             1);
     };
     const std::size_t kFirst = lineIn(off1);
-    const std::size_t kLast = b1 == b2 ? lineIn(off2) : 0;
+    const std::size_t kLast = b1 == b2 ? lineIn(off2) : kFirst;
     const std::size_t oldLines = first.LineCount();
     const Impl::HardPos editedLine{b1, kFirst, d.lines.PrefixSum(b1) + kFirst};
     const std::size_t offsetInLine = off1 - first.starts[kFirst];
 
-    if (b1 == b2) {
-        first.text.replace(off1, length, text);
-    } else {
-        std::string merged;
-        merged.reserve(off1 + text.size() + d.blocks[b2].text.size() - off2);
-        merged.append(first.text, 0, off1);
-        merged.append(text);
-        merged.append(d.blocks[b2].text, off2, std::string::npos);
-        first.text = std::move(merged);
-        d.blocks.erase(d.blocks.begin() + static_cast<long>(b1) + 1,
+    if (b1 != b2) {
+        // An edit across blocks is rare and often large (a tool writing back the whole
+        // text): cut the new text into blocks and join the kept ends of the first and
+        // last old block onto them, so the text is copied once.
+        std::vector<Block> pieces;
+        Impl::AppendBlocks(pieces, text, /*endsDocument=*/false);
+        pieces.front().text.insert(0, first.text, 0, off1);
+        pieces.back().text.append(d.blocks[b2].text, off2, std::string::npos);
+        pieces.front().ScanStarts(lastInvolved && pieces.size() == 1);
+        if (pieces.size() > 1)
+            pieces.back().ScanStarts(lastInvolved);
+        if (pieces.size() == 1 && pieces.front().text.empty() && !lastInvolved)
+            pieces.clear();
+        d.blocks.erase(d.blocks.begin() + static_cast<long>(b1),
                        d.blocks.begin() + static_cast<long>(b2) + 1);
+        d.blocks.insert(d.blocks.begin() + static_cast<long>(b1),
+                        std::make_move_iterator(pieces.begin()),
+                        std::make_move_iterator(pieces.end()));
+        for (std::size_t b = b1; b < b1 + pieces.size(); ++b)
+            d.ComputeVisual(b);
+        length_ = length_ - length + text.size();
+        d.RebuildTrees();
+        return;
     }
+    first.text.replace(off1, length, text);
     first.ScanStarts(lastInvolved);
 
-    bool structural = b1 != b2;
+    bool structural = false;
     if (first.text.empty() && !d.IsLast(b1)) {
         d.blocks.erase(d.blocks.begin() + static_cast<long>(b1));
         structural = true;
@@ -403,7 +416,7 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
         for (std::size_t b = b1; b < b1 + pieces.size(); ++b)
             d.ComputeVisual(b);
         structural = true;
-    } else if (structural || !d.Wrapping()) {
+    } else if (!d.Wrapping()) {
         d.ComputeVisual(b1);
     } else {
         // Only the touched lines are wrapped again, an edit inside one line only from
@@ -580,7 +593,12 @@ std::string TextModel::SelText() const {
 }
 
 void TextModel::ReplaceSelection(std::string_view text) {
-    const std::string normalized = NormalizeLineBreaks(text);
+    std::string normalizedCopy;
+    std::string_view normalized = text;
+    if (!HasOnlyCrLfBreaks(text)) {
+        normalizedCopy = NormalizeLineBreaks(text);
+        normalized = normalizedCopy;
+    }
     const Selection sel = GetSelection();
     Replace(sel.start, sel.end - sel.start, normalized);
     anchor_ = caret_ = sel.start + normalized.size();
@@ -633,7 +651,12 @@ std::string TextModel::TextRange(std::size_t start, std::size_t length) const {
 }
 
 void TextModel::SetText(std::string_view text) {
-    const std::string normalized = NormalizeLineBreaks(text);
+    std::string normalizedCopy;
+    std::string_view normalized = text;
+    if (!HasOnlyCrLfBreaks(text)) {
+        normalizedCopy = NormalizeLineBreaks(text);
+        normalized = normalizedCopy;
+    }
     if (normalized.size() == length_) {
         std::size_t pos = 0;
         bool same = true;

@@ -296,8 +296,17 @@ TEST(TextModel, RandomEditsAgreeWithAPlainString) {
         for (int i = 0; i < 500; ++i)
             reference += "line " + std::to_string(i) + "\r\n";
         model.SetText(reference);
-        const std::string pieces[] = {
-            "", "x", "\r\n", "ab\r\ncd", "\r\n\r\n\r\n", "long words here"};
+        std::string manyLines;
+        for (int i = 0; i < 150; ++i)
+            manyLines += "many " + std::to_string(i) + "\r\n";
+        const std::string pieces[] = {"",
+                                      "x",
+                                      "\r\n",
+                                      "ab\r\ncd",
+                                      "\r\n\r\n\r\n",
+                                      "long words here",
+                                      manyLines,
+                                      manyLines + "tail"};
         for (int step = 0; step < 400; ++step) {
             std::size_t start = rng() % (reference.size() + 1);
             std::size_t len = rng() % 3 == 0 ? rng() % 700 : rng() % 4;
@@ -319,6 +328,14 @@ TEST(TextModel, RandomEditsAgreeWithAPlainString) {
             ASSERT_EQ(reference.substr(lineStart, text.size()), text);
             ASSERT_LE(probe, lineStart + text.size());
             if (!wrap) {
+                std::size_t breaks = 0;
+                for (std::size_t at = reference.find('\n'); at != std::string::npos;
+                     at = reference.find('\n', at + 1)) {
+                    ++breaks;
+                }
+                const bool lastEmpty = reference.empty() || reference.back() == '\n';
+                ASSERT_EQ(model.LineCount(), breaks + 1 - (lastEmpty ? 1 : 0));
+                ASSERT_EQ(model.LineOfChar(reference.size()), breaks);
                 const std::size_t hardStart = reference.rfind('\n', probe == 0 ? 0 : probe - 1);
                 const std::size_t expected =
                     (probe == 0 || hardStart == std::string::npos) ? 0 : hardStart + 1;
@@ -367,6 +384,38 @@ TEST(TextModel, EditsInALongWrappedLineWrapAsAFreshModelDoes) {
                       fresh.LineStart(static_cast<long>(line)))
                 << "step " << step << " line " << line;
         }
+    }
+}
+
+// Large replacements across blocks, as tools write back whole texts.
+TEST(TextModel, ReplacingManyLinesAcrossBlocks) {
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    struct Case {
+        const char* name;
+        std::size_t from, to;  // lines
+        std::string endsWith;
+    };
+    const Case cases[] = {
+        {"middle", 10, 150, ""},
+        {"up to the end", 10, 200, "\r\n"},
+        {"all", 0, 200, "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextModel model;
+        model.SetText(lines);
+        const std::size_t start = model.LineStart(static_cast<long>(c.from));
+        const std::size_t end = model.LineStart(static_cast<long>(c.to));
+        model.SetSelection(start, end);
+        model.ReplaceSelection(lines);
+        std::string expected = lines;
+        expected.replace(start, end - start, lines);
+        EXPECT_EQ(model.Text(), expected);
+        EXPECT_EQ(model.LineCount(), 200 - (c.to - c.from) + 200);
+        EXPECT_EQ(model.LineOfChar(expected.size()), model.LineCount());
+        EXPECT_EQ(model.LineStart(static_cast<long>(c.from + 199)), start + lines.size() - 10);
     }
 }
 
