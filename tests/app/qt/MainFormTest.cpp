@@ -66,9 +66,18 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
         EXPECT_FALSE(button->icon().isNull());
     }
     EXPECT_TRUE(form->Button("btnNew")->isEnabled());
-    EXPECT_FALSE(form->Button("btnFind")->isEnabled());  // its handler is not wired
-    EXPECT_FALSE(form->Action("Find1")->isEnabled());
     EXPECT_TRUE(form->Action("CloseAll1")->isEnabled());
+    // Entries whose handler nobody has wired yet are there, but disabled.
+    for (const ToolButtonEntry& entry : table) {
+        if (!form->IsWired(entry.handler)) {
+            EXPECT_FALSE(form->Button(entry.name)->isEnabled()) << entry.name;
+        }
+    }
+    for (const MenuEntry* entry : FlattenMenu(StartMenuEntries())) {
+        if (entry->kind == MenuEntryKind::Command && !form->IsWired(entry->handler)) {
+            EXPECT_FALSE(form->Action(entry->name)->isEnabled()) << entry->name;
+        }
+    }
 }
 
 TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
@@ -204,12 +213,15 @@ TEST_F(MainFormTest, EditCommandsWorkOnTheCurrentPageThroughTheClipboard) {
 }
 
 TEST_F(MainFormTest, ErrorInACommandEndsInAMessageAndTheProgramGoesOn) {
-    QAction* find = form->Action("Find1");
-    find->setEnabled(true);
-    QObject::connect(find, &QAction::triggered,
+    // A command of the window's own, reached the way shortcuts are: through the event
+    // loop, so that only the application's handler stands between it and a crash.
+    QAction failing(form.get());
+    failing.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+    form->addAction(&failing);
+    QObject::connect(&failing, &QAction::triggered,
                      [] { throw std::runtime_error("Nothing to find"); });
     QApplication::setActiveWindow(form.get());
-    QTest::keyClick(form->CurrentMemo(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(form->CurrentMemo(), Qt::Key_F12, Qt::ControlModifier);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(prompts.shown[0].text, "Nothing to find");
