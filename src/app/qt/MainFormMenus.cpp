@@ -192,8 +192,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                 altAlone_ = false;
             break;
         }
+        // A press elsewhere, or the desktop taking the keys (Alt+Tab), ends the chance.
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
+        case QEvent::WindowDeactivate:
+        case QEvent::ApplicationDeactivate:
             altAlone_ = false;
             break;
         case QEvent::KeyRelease: {
@@ -204,7 +207,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                 break;
             altAlone_ = false;
             if ((key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0 &&
-                QApplication::activePopupWidget() == nullptr &&
+                isActiveWindow() && QApplication::activePopupWidget() == nullptr &&
                 QApplication::activeModalWidget() == nullptr) {
                 StartBtnClick();
                 return true;

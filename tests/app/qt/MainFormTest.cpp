@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <stdexcept>
@@ -37,7 +38,8 @@ void ExpectMenuMatches(const QMenu* menu, const std::vector<MenuEntry>& entries)
         EXPECT_EQ(action->property("picture").toInt(), entry.picture);
         EXPECT_EQ(action->icon().isNull(), entry.picture < 0);
         EXPECT_EQ(action->menu() != nullptr, entry.kind == MenuEntryKind::Submenu);
-        if (action->menu() != nullptr)
+        // The Documents submenu holds the recent list (RecentDocumentsTest).
+        if (action->menu() != nullptr && entry.name != "Documents")
             ExpectMenuMatches(action->menu(), entry.children);
     }
 }
@@ -245,6 +247,13 @@ TEST_F(MainFormTest, MenusOpenFromAltAloneAndRightClicksInThePageAreaOnly) {
     QTest::keyRelease(memo, Qt::Key_Alt);
     EXPECT_FALSE(form->StartMenu->isVisible());
 
+    // Alt+Tab: the desktop takes the Tab and the window loses the keys.
+    QTest::keyPress(memo, Qt::Key_Alt, Qt::AltModifier);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(form.get(), &deactivate);
+    QTest::keyRelease(memo, Qt::Key_Alt);
+    EXPECT_FALSE(form->StartMenu->isVisible());
+
     QContextMenuEvent onButtons(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 form->pnlBtns->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form->pnlBtns, &onButtons);
@@ -253,6 +262,13 @@ TEST_F(MainFormTest, MenusOpenFromAltAloneAndRightClicksInThePageAreaOnly) {
     QContextMenuEvent onText(QContextMenuEvent::Mouse, QPoint(5, 5),
                              memo->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form->CurrentMemo()->viewport(), &onText);
+    EXPECT_TRUE(form->EditorMenu->isVisible());
+    form->EditorMenu->close();
+
+    QWidget* tabs = form->PageCtrl->tabBar();
+    QContextMenuEvent onTabs(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             tabs->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tabs, &onTabs);
     EXPECT_TRUE(form->EditorMenu->isVisible());
     form->EditorMenu->close();
 }
