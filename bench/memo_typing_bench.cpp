@@ -30,7 +30,7 @@ std::unique_ptr<MemoControl> ShowMemo(const std::string& text, bool wrap) {
     return memo;
 }
 
-void TypeKeys(benchmark::State& state, MemoControl& memo) {
+void TypeKeys(benchmark::State& state, MemoControl& memo, const char* label = kAim) {
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
@@ -38,7 +38,7 @@ void TypeKeys(benchmark::State& state, MemoControl& memo) {
         QApplication::sendEvent(&memo, &release);
         memo.viewport()->repaint();
     }
-    state.SetLabel(kAim);
+    state.SetLabel(label);
 }
 
 void BM_TypeAtEndOfMillionCharLine(benchmark::State& state) {
@@ -62,6 +62,17 @@ void BM_TypeInMiddleOf100MB(benchmark::State& state) {
     TypeKeys(state, *memo);
 }
 BENCHMARK(BM_TypeInMiddleOf100MB)->Unit(benchmark::kMillisecond);
+
+// Not one of the aims: a screen full of 20,000-character lines, wrap off, so that each
+// painted line is cut to the visible columns.
+void BM_TypeAmongLongLines(benchmark::State& state) {
+    static const std::string text = bench::ReadText("long-lines.txt");
+    auto memo = ShowMemo(text, /*wrap=*/false);
+    memo->Model().SetSelStart(memo->Model().LineStart(500) + 10000);
+    memo->Model().ScrollCaretIntoView();
+    TypeKeys(state, *memo, "no aim of its own; 40 lines of 20,000 characters on screen");
+}
+BENCHMARK(BM_TypeAmongLongLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vell
