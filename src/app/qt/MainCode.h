@@ -140,6 +140,20 @@ public:
     QuerySaveResult QuerySavePage(QWidget* sheet);
 
     // ---- Column and line tools (MainFormLines.cpp) ----
+    void CutCol1Click();
+    void CopyCol1Click();
+    void PasteCol1Click();
+    void DeleteCol1Click();
+    void Trim1Click();
+    void ExpandTabs1Click();
+    void Sort1Click();
+    /// Block Indent when the BlockIndent1 entry ran it, else Block Unindent.
+    void IndentClick();
+    /// Spaces that Block Indent adds and Block Unindent removes (1 to 99).
+    int IndentLength = 1;
+    /// The Trim dialog's last answers.
+    bool TrimLeft = true;
+    bool TrimRight = true;
 
     // ---- Character and information tools (MainFormTools.cpp) ----
 

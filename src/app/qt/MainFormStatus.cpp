@@ -4,6 +4,7 @@
 #include "app/qt/MainCode.h"
 #include "platform/Clipboard.h"
 #include "text/qt/MemoControl.h"
+#include "tools/ColumnOps.h"
 
 namespace vell {
 
@@ -36,6 +37,12 @@ void TMainForm::UpdateCommandStates() {
         SetCommandEnabled(name, memo.TextLength() != 0);
     SetCommandEnabled("MovePage1", PageCount() > 1);
     UpdateSearchCommands();
+
+    const ColumnCommandStates columns =
+        GetColumnCommandStates(memo, clipboard().HasText(), CurrentMemoProperties().InsertMode);
+    SetCommandEnabled("PasteCol1", columns.paste);
+    for (const char* name : {"CutCol1", "CopyCol1", "DeleteCol1"})
+        SetCommandEnabled(name, columns.cutCopyDelete);
 
     SetCommandChecked("WordWrap1", memo.WordWrap());
     SetCommandChecked("btnWordWrap", memo.WordWrap());

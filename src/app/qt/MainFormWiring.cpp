@@ -22,6 +22,14 @@ void TMainForm::WireCommands() {
     // Files (MainFormFiles.cpp)
 
     // Column and line tools (MainFormLines.cpp)
+    Wire("CutCol1Click", &TMainForm::CutCol1Click);
+    Wire("CopyCol1Click", &TMainForm::CopyCol1Click);
+    Wire("PasteCol1Click", &TMainForm::PasteCol1Click);
+    Wire("DeleteCol1Click", &TMainForm::DeleteCol1Click);
+    Wire("Trim1Click", &TMainForm::Trim1Click);
+    Wire("ExpandTabs1Click", &TMainForm::ExpandTabs1Click);
+    Wire("Sort1Click", &TMainForm::Sort1Click);
+    Wire("IndentClick", &TMainForm::IndentClick);
 
     // Character and information tools (MainFormTools.cpp)
 

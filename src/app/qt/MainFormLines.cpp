@@ -1,0 +1,92 @@
+#include <QAction>
+
+#include "app/qt/MainCode.h"
+#include "platform/qt/QtLocaleServices.h"
+#include "text/CaretHelpers.h"
+#include "tools/BlockIndent.h"
+#include "tools/ColumnOps.h"
+#include "tools/ExpandTabs.h"
+#include "tools/SortLines.h"
+#include "tools/TrimWhitespace.h"
+#include "tools/qt/BusyCursor.h"
+#include "tools/qt/IntEntry.h"
+#include "tools/qt/TrimCode.h"
+
+namespace vell {
+namespace {
+
+/// The block starts at the caret's column and is as wide as the selection.
+void Extract(TextControl& memo, Clipboard& clipboard, ColumnMode mode) {
+    BusyCursor busy;
+    ExtractColumns(memo, clipboard, GetCaretLineCol(memo).column, mode, memo.SelLength());
+}
+
+}  // namespace
+
+void TMainForm::CutCol1Click() {
+    Extract(*CurrentMemoProperties().Memo, clipboard(), ColumnMode::Cut);
+    UpdateStatus();
+}
+
+void TMainForm::CopyCol1Click() {
+    Extract(*CurrentMemoProperties().Memo, clipboard(), ColumnMode::Copy);
+    UpdateStatus();
+}
+
+void TMainForm::DeleteCol1Click() {
+    Extract(*CurrentMemoProperties().Memo, clipboard(), ColumnMode::Delete);
+    UpdateStatus();
+}
+
+void TMainForm::PasteCol1Click() {
+    TextControl& memo = *CurrentMemoProperties().Memo;
+    {
+        BusyCursor busy;
+        PasteColumns(memo, clipboard(), GetCaretLineCol(memo).column, memo.SelLength());
+    }
+    UpdateStatus();
+}
+
+void TMainForm::Trim1Click() {
+    TTrimDlg dialog(this);
+    dialog.SetSides({TrimLeft, TrimRight});
+    if (dialog.exec() == QDialog::Accepted) {
+        const TrimSides sides = dialog.Sides();
+        TrimLeft = sides.left;
+        TrimRight = sides.right;
+        BusyCursor busy;
+        TrimWhitespace(*CurrentMemoProperties().Memo, sides);
+    }
+    UpdateStatus();
+}
+
+void TMainForm::ExpandTabs1Click() {
+    TMemoProperties& properties = CurrentMemoProperties();
+    int spaces = properties.TabSize;
+    if (InputInteger(this, tr("Expand Tabs"), tr("Spaces Per Tab:"), spaces, 1, 100)) {
+        BusyCursor busy;
+        ExpandTabs(*properties.Memo, spaces);
+    }
+    UpdateStatus();
+}
+
+void TMainForm::Sort1Click() {
+    {
+        BusyCursor busy;
+        SortLines(*CurrentMemoProperties().Memo, QtLocaleServices());
+    }
+    UpdateStatus();
+}
+
+void TMainForm::IndentClick() {
+    // Block Indent and Block Unindent share this handler; the entry that ran it decides.
+    const bool indent = sender() != nullptr && sender() == Action("BlockIndent1");
+    {
+        BusyCursor busy;
+        BlockIndent(*CurrentMemoProperties().Memo,
+                    indent ? IndentDirection::Indent : IndentDirection::Unindent, IndentLength);
+    }
+    UpdateStatus();
+}
+
+}  // namespace vell
