@@ -8,6 +8,7 @@
 #include "tools/MovePage.h"
 #include "tools/SymbolTable.h"
 #include "tools/TimeDate.h"
+#include "tools/WordWrap.h"
 
 namespace vell {
 namespace {
@@ -238,6 +239,24 @@ TEST(TimeDate, ShortCommandGivesTheLongFormats) {
     memo.SetSelLength(1);
     InsertTimeDate(memo, locale, TimeDateCommand::LongFormat, moment);
     EXPECT_EQ(memo.Text(), "atime:1000  date:1000c");
+}
+
+TEST(WordWrap, TogglesAndKeepsCaretAndTabStops) {
+    TextModel memo;
+    memo.SetText("one two three four\r\nfive");
+    memo.SetWordWrap(false);
+    memo.SetSelStart(4);
+    memo.SetSelLength(3);
+    EXPECT_TRUE(ToggleWordWrap(memo, 40));
+    EXPECT_TRUE(memo.WordWrap());
+    EXPECT_EQ(memo.ScrollBars(), ScrollBarMode::Vertical);
+    EXPECT_EQ(memo.TabStopWidth(), 40);
+    EXPECT_EQ(memo.SelStart(), 4u);
+    EXPECT_EQ(memo.SelLength(), 0u);
+
+    EXPECT_FALSE(ToggleWordWrap(memo, 40));
+    EXPECT_EQ(memo.ScrollBars(), ScrollBarMode::Both);
+    EXPECT_EQ(memo.SelStart(), 4u);
 }
 
 }  // namespace

@@ -156,6 +156,19 @@ public:
     bool TrimRight = true;
 
     // ---- Character and information tools (MainFormTools.cpp) ----
+    void ChangeCase1Click();
+    void InsertSymbol1Click();
+    void ShortFormat1Click();
+    void LongFormat1Click();
+    void Statistics1Click();
+    void GoToLine1Click();
+    void WordWrap1Click();
+    void Left1Click();
+    void Center1Click();
+    void Right1Click();
+    void Font1Click();
+    void Tabs1Click();
+    void MovePage1Click();
 
     // ---- Search (MainFormSearch.cpp) ----
     void Find1Click();

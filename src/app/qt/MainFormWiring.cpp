@@ -32,6 +32,19 @@ void TMainForm::WireCommands() {
     Wire("IndentClick", &TMainForm::IndentClick);
 
     // Character and information tools (MainFormTools.cpp)
+    Wire("ChangeCase1Click", &TMainForm::ChangeCase1Click);
+    Wire("InsertSymbol1Click", &TMainForm::InsertSymbol1Click);
+    Wire("ShortFormat1Click", &TMainForm::ShortFormat1Click);
+    Wire("LongFormat1Click", &TMainForm::LongFormat1Click);
+    Wire("Statistics1Click", &TMainForm::Statistics1Click);
+    Wire("GoToLine1Click", &TMainForm::GoToLine1Click);
+    Wire("WordWrap1Click", &TMainForm::WordWrap1Click);
+    Wire("Left1Click", &TMainForm::Left1Click);
+    Wire("Center1Click", &TMainForm::Center1Click);
+    Wire("Right1Click", &TMainForm::Right1Click);
+    Wire("Font1Click", &TMainForm::Font1Click);
+    Wire("Tabs1Click", &TMainForm::Tabs1Click);
+    Wire("MovePage1Click", &TMainForm::MovePage1Click);
 
     // Search (MainFormSearch.cpp)
     Wire("Find1Click", &TMainForm::Find1Click);

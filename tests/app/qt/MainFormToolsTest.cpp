@@ -1,0 +1,198 @@
+#include <QAction>
+#include <QApplication>
+#include <QFontDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "MainFormFixture.h"
+#include "controls/qt/NumEdit.h"
+#include "tools/MovePage.h"
+#include "tools/qt/CaseCode.h"
+#include "tools/qt/IntEntry.h"
+#include "tools/qt/Statistc.h"
+#include "tools/qt/Symbol.h"
+
+namespace vell::test {
+namespace {
+
+// Acts on the modal dialog of type D once the command under test has opened it.
+template <typename D>
+void OnDialog(std::function<void(D&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "the expected dialog is not shown";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        act(*dialog);
+    });
+}
+
+void EnterInteger(const QString& typed) {
+    OnDialog<TIntEntryDlg>([typed](TIntEntryDlg& dialog) {
+        dialog.NumEdit->selectAll();
+        QTest::keyClicks(dialog.NumEdit, typed);
+        dialog.btnOK->click();
+    });
+}
+
+class MainFormToolsTest : public MainFormTest {
+protected:
+    TextModel& Model() { return form->CurrentMemo()->Model(); }
+};
+
+TEST_F(MainFormToolsTest, ChangeCaseUsesTheChosenTransform) {
+    Model().SetText("hello  wORLD");
+    OnDialog<TCaseDlg>([](TCaseDlg& dialog) {
+        EXPECT_TRUE(dialog.rbUpper->isChecked());
+        dialog.rbTitle->click();
+        dialog.accept();
+    });
+    form->ChangeCase1Click();
+    EXPECT_EQ(Model().Text(), "Hello  WORLD");
+    EXPECT_TRUE(Model().Modified());
+
+    OnDialog<TCaseDlg>([](TCaseDlg& dialog) { dialog.reject(); });
+    form->ChangeCase1Click();
+    EXPECT_EQ(Model().Text(), "Hello  WORLD");
+}
+
+TEST_F(MainFormToolsTest, InsertSymbolOverwritesInOverwriteMode) {
+    Model().SetText("abc");
+    Model().SetSelStart(1);
+    form->CurrentMemoProperties().InsertMode = false;
+    OnDialog<TSymbDlg>([](TSymbDlg& dialog) {
+        dialog.SymbGrid->setCurrentCell(2, 1);
+        dialog.accept();
+    });
+    form->InsertSymbol1Click();
+    EXPECT_EQ(Model().Text(), "aAc");
+
+    form->CurrentMemoProperties().InsertMode = true;
+    OnDialog<TSymbDlg>([](TSymbDlg& dialog) {
+        dialog.PageControl->setCurrentIndex(1);
+        dialog.ControlList->setCurrentRow(8);
+        dialog.accept();
+    });
+    form->InsertSymbol1Click();
+    EXPECT_EQ(Model().Text(), "aA\tc");
+}
+
+TEST_F(MainFormToolsTest, StatisticsListsTheSelection) {
+    Model().SetText("aab");
+    Model().SetSelStart(1);
+    Model().SetSelLength(2);
+    QStringList shown;
+    OnDialog<TStatDlg>([&shown](TStatDlg& dialog) {
+        for (int i = 0; i < dialog.CharFreqList->count(); ++i)
+            shown << dialog.CharFreqList->item(i)->text();
+        dialog.accept();
+    });
+    form->Statistics1Click();
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral(" 97    a    1"), QStringLiteral(" 98    b    1")}));
+}
+
+TEST_F(MainFormToolsTest, GoToLineClampsToTheLastLine) {
+    Model().SetText("one\r\ntwo\r\nthree");
+    EnterInteger(QStringLiteral("7"));
+    form->GoToLine1Click();
+    EXPECT_EQ(Model().SelStart(), 10u);
+    EnterInteger(QStringLiteral("0"));
+    form->GoToLine1Click();
+    EXPECT_EQ(Model().SelStart(), 0u);
+}
+
+TEST_F(MainFormToolsTest, TabSizeIsClampedAndBecomesTheDefault) {
+    EnterInteger(QStringLiteral("97"));
+    form->Tabs1Click();
+    EXPECT_EQ(form->CurrentMemoProperties().TabSize, 96);
+    EXPECT_EQ(form->LastTabSize, 96);
+    EXPECT_EQ(Model().TabStopWidth(), 96 * form->CurrentMemo()->SpaceWidth());
+    form->New1Click();
+    EXPECT_EQ(form->CurrentMemoProperties().TabSize, 96);
+}
+
+TEST_F(MainFormToolsTest, MovePageKeepsTheMovedPageActive) {
+    EXPECT_FALSE(form->Action("MovePage1")->isEnabled());
+    QWidget* first = form->ActivePage();
+    QWidget* second = form->NewPage({});
+    QWidget* third = form->NewPage({});
+    form->ActivatePage(second);
+    EXPECT_TRUE(form->Action("MovePage1")->isEnabled());
+    EnterInteger(QStringLiteral("3"));
+    form->MovePage1Click();
+    const QWidget* before[] = {first, second, third};
+    const std::vector<std::size_t> order = MovedPageOrder(3, 1, 2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(form->Page(i), before[order[i]]) << i;
+    EXPECT_EQ(form->ActivePage(), second);
+}
+
+TEST_F(MainFormToolsTest, WordWrapAndAlignmentSetTheDefaults) {
+    Model().SetText("some text");
+    Model().SetSelStart(5);
+    Model().SetSelLength(2);
+    const bool wrapped = Model().WordWrap();
+    form->WordWrap1Click();
+    EXPECT_EQ(Model().WordWrap(), !wrapped);
+    EXPECT_EQ(form->LastWordWrap, !wrapped);
+    EXPECT_EQ(Model().SelStart(), 5u);
+    EXPECT_EQ(Model().SelLength(), 0u);
+    EXPECT_EQ(Model().TabStopWidth(),
+              form->CurrentMemoProperties().TabSize * form->CurrentMemo()->SpaceWidth());
+
+    const std::pair<void (TMainForm::*)(), TextAlignment> commands[] = {
+        {&TMainForm::Center1Click, TextAlignment::Center},
+        {&TMainForm::Right1Click, TextAlignment::Right},
+        {&TMainForm::Left1Click, TextAlignment::Left},
+    };
+    for (const auto& [command, alignment] : commands) {
+        (form.get()->*command)();
+        EXPECT_EQ(Model().Alignment(), alignment);
+        EXPECT_EQ(form->LastAlignment, static_cast<int>(alignment));
+    }
+    form->Center1Click();
+    EXPECT_EQ(form->LastAlignment, 2) << "centre is stored as 2";
+}
+
+TEST_F(MainFormToolsTest, FontKeepsTheForegroundColourAndSeedsNewPages) {
+    form->ForegroundColor = QColor(10, 20, 30);
+    QFont chosen(QStringLiteral("Courier New"), 17);
+    OnDialog<QFontDialog>([&chosen](QFontDialog& dialog) {
+        dialog.setCurrentFont(chosen);
+        chosen = dialog.currentFont();
+        dialog.accept();
+    });
+    form->Font1Click();
+    EXPECT_EQ(form->CurrentMemo()->EditorFont().pointSize(), 17);
+    EXPECT_EQ(form->CurrentMemo()->ForegroundColor(), QColor(10, 20, 30));
+    EXPECT_EQ(Model().TabStopWidth(),
+              form->CurrentMemoProperties().TabSize * form->CurrentMemo()->SpaceWidth());
+    form->New1Click();
+    EXPECT_EQ(form->CurrentMemo()->EditorFont().pointSize(), 17);
+}
+
+TEST_F(MainFormToolsTest, TimeAndDateReplaceTheSelection) {
+    Model().SetText("aXb");
+    Model().SetSelStart(1);
+    Model().SetSelLength(1);
+    form->LongFormat1Click();
+    const std::string shorter = Model().Text();
+    EXPECT_EQ(shorter.front(), 'a');
+    EXPECT_EQ(shorter.back(), 'b');
+    EXPECT_NE(shorter.find("  "), std::string::npos);
+    Model().SetText("");
+    form->ShortFormat1Click();
+    EXPECT_GT(Model().Text().size() + 2, shorter.size()) << "the short command gives the long text";
+}
+
+}  // namespace
+}  // namespace vell::test
