@@ -50,17 +50,21 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString typed = event->text();
-    if (typed.size() == 1 && !isReadOnly()) {
+    if (!typed.isEmpty() && !isReadOnly()) {
+        // Each character of the key's text goes through the filter; a key that types
+        // several (a composed sequence) is taken only when all of them pass.
         std::string bytes = FromQString(typed);
-        char ch = bytes[0];
-        if (!field_.AcceptKey(ch)) {
-            if (field_.BeepOnError)
-                Beep();
-            event->accept();
-            return;
+        const std::string original = bytes;
+        for (char& ch : bytes) {
+            if (!field_.AcceptKey(ch)) {
+                if (field_.BeepOnError)
+                    Beep();
+                event->accept();
+                return;
+            }
         }
-        if (ch != bytes[0]) {
-            insert(ToQString(std::string_view(&ch, 1)));
+        if (bytes != original) {
+            insert(ToQString(bytes));
             event->accept();
             return;
         }

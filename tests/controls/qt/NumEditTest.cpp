@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -45,6 +46,14 @@ TEST(TNumEdit, RejectedKeysBeepAndLeaveTheText) {
     EXPECT_EQ(edit.text(), QStringLiteral("-51.5"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), QStringLiteral("-51."));
+
+    // A key that types several characters at once passes only as a whole.
+    QKeyEvent composed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("7x"));
+    QApplication::sendEvent(&edit, &composed);
+    EXPECT_EQ(edit.text(), QStringLiteral("-51."));
+    QKeyEvent digits(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("25"));
+    QApplication::sendEvent(&edit, &digits);
+    EXPECT_EQ(edit.text(), QStringLiteral("-51.25"));
 }
 
 TEST(TNumEdit, PasteTakesOnlyNumbers) {
