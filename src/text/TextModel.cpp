@@ -684,6 +684,7 @@ void TextModel::AssignNormalized(std::string_view normalized) {
     modified_ = false;
     undo_ = {};
     NotifyTextChanged();
+    ScrollCaretIntoView();
 }
 
 void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& read) {
@@ -745,6 +746,7 @@ void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& r
     modified_ = false;
     undo_ = {};
     NotifyTextChanged();
+    ScrollCaretIntoView();
 }
 
 // --- lines --------------------------------------------------------------------------------

@@ -31,13 +31,6 @@ constexpr std::size_t kWholeLinePaintLimit = 2048;
 // Characters around the caret handed to an input method as surrounding text.
 constexpr std::size_t kSurroundingContext = 512;
 
-// The model's advance of a character at line-relative x: a tab runs to the next stop.
-int AdvanceAt(const AdvanceTable& advances, int tabWidth, unsigned char byte, int x) {
-    if (byte == '\t')
-        return tabWidth > 0 ? tabWidth - x % tabWidth : advances[static_cast<unsigned char>(' ')];
-    return advances[byte];
-}
-
 bool IsControlChar(unsigned char byte) {
     const char32_t ch = CodePageToUnicode(byte);
     return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
@@ -403,12 +396,11 @@ void MemoControl::PaintLine(QPainter& painter, std::size_t line, int y, Selectio
         last = std::max(first, last);
     }
     const std::string bytes = model_.TextRange(first, last - first);
-    const AdvanceTable& advances = model_.Advances();
     std::vector<int> xs(bytes.size() + 1);  // line-relative x of each character, and the end
     int x = model_.XOfIndex(line, first);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         xs[i] = x;
-        x += AdvanceAt(advances, model_.TabStopWidth(), static_cast<unsigned char>(bytes[i]), x);
+        x += model_.AdvanceAt(static_cast<unsigned char>(bytes[i]), x);
     }
     xs[bytes.size()] = x;
 
