@@ -1,25 +1,41 @@
 #include "text/LineBreaks.h"
 
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vell {
 
 bool HasOnlyCrLfBreaks(std::string_view text) {
     const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        // The common case is long runs without breaks; let memchr do the scanning.
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
-        const char* stop = cr ? static_cast<const char*>(cr) : end;
-        if (std::memchr(p, '\n', static_cast<std::size_t>(stop - p)))
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    bool pendingCr = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: every LF must sit one byte after a CR and every CR one byte
+    // before an LF, so the LF bits are the CR bits moved up by one, the last byte's CR
+    // carried into the next block. Every text write checks this; with lines of some
+    // dozens of bytes, two memchr calls per line cost three times as much.
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    unsigned carry = 0;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto cr = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, crs)));
+        const auto lf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lfs)));
+        if (lf != (((cr << 1) | carry) & 0xFFFFu))
             return false;
-        if (!cr)
-            return true;
-        if (stop + 1 == end || stop[1] != '\n')
-            return false;
-        p = stop + 2;
+        carry = cr >> 15;
     }
-    return true;
+    pendingCr = carry != 0;
+#endif
+    for (; i < size; ++i) {
+        const char c = p[i];
+        if (pendingCr != (c == '\n'))
+            return false;
+        pendingCr = c == '\r';
+    }
+    return !pendingCr;
 }
 
 std::string NormalizeLineBreaks(std::string_view text) {

@@ -27,6 +27,22 @@ TEST(LineBreaks, NormalizeTurnsEveryBreakIntoCrLf) {
     EXPECT_FALSE(HasOnlyCrLfBreaks("a\nb"));
 }
 
+TEST(LineBreaks, CrLfCheckAtEveryOffset) {
+    // The check runs on blocks of sixteen bytes: each break form goes on both sides of an
+    // edge, and into the bytes left over after the last block.
+    for (std::size_t at = 0; at < 40; ++at) {
+        SCOPED_TRACE(at);
+        std::string text(20, 'x');
+        EXPECT_TRUE(HasOnlyCrLfBreaks(text.substr(0, at) + "\r\n" + text));
+        EXPECT_FALSE(HasOnlyCrLfBreaks(text.substr(0, at) + "\r" + text));
+        EXPECT_FALSE(HasOnlyCrLfBreaks(text.substr(0, at) + "\n" + text));
+        EXPECT_FALSE(HasOnlyCrLfBreaks(text.substr(0, at) + "\n\r" + text));
+        EXPECT_FALSE(HasOnlyCrLfBreaks(text.substr(0, at) + "\r\r\n" + text));
+        EXPECT_FALSE(HasOnlyCrLfBreaks(text.substr(0, at) + "\r"));
+        EXPECT_TRUE(HasOnlyCrLfBreaks(text.substr(0, at) + "\r\n\r\n"));
+    }
+}
+
 TEST(LineBreaks, FinalBreakStartsNoLine) {
     using V = std::vector<std::string_view>;
     EXPECT_EQ(SplitLines(""), V{});
