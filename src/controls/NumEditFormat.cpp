@@ -114,6 +114,8 @@ std::optional<double> TextToNumber(std::string_view text, char decimalSeparator)
 }
 
 std::int32_t NumberToInt(double value, IntRounding rounding) {
+    if (std::isnan(value))
+        return 0;
     double whole = std::trunc(value);
     if (rounding == IntRounding::HalfToEven) {
         whole = std::floor(value);

@@ -101,6 +101,8 @@ TEST(NumEditFormat, NumberToIntRoundsHalvesToEvenAndClamps) {
         {-3e9, kMin, kMin},
         {2147483647.4, kMax, kMax},
         {-2147483648.0, kMin, kMin},
+        {std::numeric_limits<double>::infinity(), kMax, kMax},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
