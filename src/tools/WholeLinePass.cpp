@@ -3,11 +3,18 @@
 namespace vell {
 
 void WholeLinePass(TextControl& control, const LinesTransform& transform) {
-    if (control.SelLength() > 0) {
-        control.ReplaceSelection(transform(control.SelText()));
-    } else {
-        control.SetText(transform(control.Text()));
+    // The source is let go before the write-back, so a big document is not held three
+    // times over (source, result and the control's own copy).
+    const bool selected = control.SelLength() > 0;
+    std::string result;
+    {
+        const std::string source = selected ? control.SelText() : control.Text();
+        result = transform(source);
     }
+    if (selected)
+        control.ReplaceSelection(result);
+    else
+        control.SetText(result);
     control.SetModified(true);
 }
 
