@@ -82,6 +82,23 @@ void BM_ChangeCaseCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeCaseCommand)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The share of the command that is the model's: SetText of the changed text alone.
+void BM_WriteBackOnly(benchmark::State& state) {
+    std::string upper = Big();
+    ChangeCaseInPlace(upper, CaseChange::Upper);
+    std::unique_ptr<TextModel> model;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model = std::make_unique<TextModel>();
+        model->SetText(Big());
+        state.ResumeTiming();
+        model->SetText(upper);
+        benchmark::DoNotOptimize(model->TextLength());
+    }
+    state.SetLabel("TextModel::SetText within BM_ChangeCaseCommand");
+}
+BENCHMARK(BM_WriteBackOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_StatisticsCommand(benchmark::State& state) {
     TextModel model;
     model.SetText(Big());
