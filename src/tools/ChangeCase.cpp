@@ -31,8 +31,8 @@ void ToggleCase(std::string& text) {
 
 // Only word starts change, and the rest of a word is not lowered: 'hELLO' is 'HELLO'.
 // Masks from tables instead of branches keep the loop as fast as the other transforms.
-void TitleCase(std::string& text) {
-    unsigned char afterSpace = 0xFF;
+// `afterSpace` carries over from one piece of a text to the next.
+void TitleCase(std::string& text, unsigned char& afterSpace) {
     for (char& c : text) {
         const auto byte = static_cast<unsigned char>(c);
         c = static_cast<char>(byte ^ (kAscii.lowerBit[byte] & afterSpace));
@@ -40,23 +40,36 @@ void TitleCase(std::string& text) {
     }
 }
 
+/// Changes a text piece by piece, in order.
+class CaseChanger {
+public:
+    explicit CaseChanger(CaseChange change) : change_(change) {}
+    void Apply(std::string& piece) {
+        switch (change_) {
+            case CaseChange::Upper:
+                UpperCaseInPlace(piece);
+                break;
+            case CaseChange::Lower:
+                LowerCaseInPlace(piece);
+                break;
+            case CaseChange::Title:
+                TitleCase(piece, afterSpace_);
+                break;
+            case CaseChange::Toggle:
+                ToggleCase(piece);
+                break;
+        }
+    }
+
+private:
+    CaseChange change_;
+    unsigned char afterSpace_ = 0xFF;  // the text's first character starts a word
+};
+
 }  // namespace
 
 void ChangeCaseInPlace(std::string& text, CaseChange change) {
-    switch (change) {
-        case CaseChange::Upper:
-            UpperCaseInPlace(text);
-            break;
-        case CaseChange::Lower:
-            LowerCaseInPlace(text);
-            break;
-        case CaseChange::Title:
-            TitleCase(text);
-            break;
-        case CaseChange::Toggle:
-            ToggleCase(text);
-            break;
-    }
+    CaseChanger(change).Apply(text);
 }
 
 void ChangeCase(TextControl& memo, CaseChange change) {
@@ -66,8 +79,17 @@ void ChangeCase(TextControl& memo, CaseChange change) {
         memo.ReplaceSelection(text);
         return;
     }
-    std::string text = memo.Text();
-    ChangeCaseInPlace(text, change);
+    // One pass: each cache-sized piece is changed while it is fresh, then appended.
+    constexpr std::size_t kPiece = 64 * 1024;
+    const std::size_t length = memo.TextLength();
+    std::string text;
+    text.reserve(length);
+    CaseChanger changer(change);
+    for (std::size_t pos = 0; pos < length; pos += kPiece) {
+        std::string piece = memo.TextRange(pos, kPiece);
+        changer.Apply(piece);
+        text += piece;
+    }
     memo.SetText(text);
     memo.SetModified(true);
 }

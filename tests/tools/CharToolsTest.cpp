@@ -66,6 +66,21 @@ TEST(ChangeCase, WholeTextIsMarkedModified) {
     EXPECT_TRUE(memo.Modified());
 }
 
+TEST(ChangeCase, WholeTextLongerThanAPiece) {
+    // Word starts right at and after the 64 KiB piece boundaries.
+    std::string text(65535, 'x');
+    text += " ab\tcd" + std::string(65530, 'y') + " ef";
+    TextModel memo;
+    memo.SetText(text);
+    ChangeCase(memo, CaseChange::Title);
+    std::string expected = text;
+    expected[0] = 'X';
+    expected[65536] = 'A';
+    expected[65539] = 'C';
+    expected[expected.size() - 2] = 'E';
+    EXPECT_EQ(memo.Text(), expected);
+}
+
 TEST(ChangeCase, SelectionOnlyReplacesTheSelection) {
     TextModel memo;
     memo.SetText("one two three");
