@@ -10,6 +10,8 @@ namespace vell {
 /// whole documents of a hundred megabytes.
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
+    if (text.empty())
+        return;
     const char* p = text.data();
     const char* const end = p + text.size();
     const auto next = [end](const char* from, char c) {
