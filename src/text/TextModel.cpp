@@ -308,6 +308,28 @@ struct TextModel::Impl {
         return true;
     }
 
+    /// A new text of the same length whose breaks still fall on every block boundary
+    /// (a case change, say) is copied into the existing blocks: no allocation, and each
+    /// block's lines are found again in memory that is already warm.
+    bool OverwriteInPlace(std::string_view text) {
+        std::size_t pos = 0;
+        for (std::size_t b = 0; b + 1 < blocks.size(); ++b) {
+            pos += blocks[b].text.size();
+            if (pos > text.size() || text[pos - 1] != '\n')
+                return false;
+        }
+        if (pos + blocks.back().text.size() != text.size())
+            return false;
+        pos = 0;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            Block& block = blocks[b];
+            std::memcpy(block.text.data(), text.data() + pos, block.text.size());
+            pos += block.text.size();
+            block.ScanStarts(IsLast(b));
+        }
+        return true;
+    }
+
     // --- building ---
 
     /// Splits `text` (normalised, whole lines) into blocks of kBlockLines lines.
@@ -675,8 +697,10 @@ void TextModel::SetText(std::string_view text) {
 
 void TextModel::AssignNormalized(std::string_view normalized) {
     Impl& d = *impl_;
-    d.blocks.clear();
-    Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true);
+    if (!d.OverwriteInPlace(normalized)) {
+        d.blocks.clear();
+        Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true);
+    }
     length_ = normalized.size();
     d.RecomputeAllVisual();
     anchor_ = caret_ = 0;

@@ -419,6 +419,37 @@ TEST(TextModel, ReplacingManyLinesAcrossBlocks) {
     }
 }
 
+// A write of the same length is copied into the blocks in place when the breaks still
+// fall on the block boundaries; lines inside blocks may move.
+TEST(TextModel, SameLengthTextWritesKeepLinesRight) {
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += "line " + std::to_string(i % 10) + "\r\n";
+    TextModel model;
+    model.SetText(lines);
+    std::string upper = lines;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    model.SetText(upper);
+    EXPECT_EQ(model.Text(), upper);
+    std::string moved = upper;
+    moved.replace(4, 4, "\r\n\r\n");  // lines inside the first block change
+    model.SetText(moved);
+    EXPECT_EQ(model.Text(), moved);
+    EXPECT_EQ(model.LineText(0), "LINE");
+    EXPECT_EQ(model.LineText(1), "");
+    EXPECT_EQ(model.LineText(2), "LINE 1");
+    EXPECT_EQ(model.LineCount(), 201u);
+    std::string shifted = moved;
+    const std::size_t boundary = 64 * 8;  // the first block's end
+    shifted.replace(boundary - 2, 2, "xy");
+    shifted.replace(boundary - 12, 2, "\r\n");
+    model.SetText(shifted);
+    EXPECT_EQ(model.Text(), shifted);
+    EXPECT_EQ(model.LineStart(static_cast<long>(model.LineOfChar(boundary - 10))), boundary - 10);
+    EXPECT_EQ(model.LineCount(), 201u);
+}
+
 TEST(TextModel, ChunkedLoadEqualsTextWrite) {
     const std::string source =
         "a\rb\r\nc\n\r\n" + std::string(300, 'x') + "\r" + std::string(200, '\n') + "end\r";
