@@ -2,56 +2,31 @@
 
 #include <algorithm>
 
-#include "text/LineBreaks.h"
 #include "text/TabExpansion.h"
-#include "tools/LineScan.h"
 #include "tools/WholeLinePass.h"
 
 namespace vell {
 
-namespace {
-
-std::string ExpandLineByLine(std::string_view text, int tabSize) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 8 + 2);
-    ForEachLine(text, [&](std::string_view line) {
-        if (line.find('\t') == std::string_view::npos)
-            out.append(line);
-        else
-            out.append(ExpandTabsAsSpaces(line, tabSize));
-        out.append("\r\n");
-    });
-    return out;
-}
-
-}  // namespace
-
 std::string ExpandTabsInLines(std::string_view text, int tabSize) {
-    if (!HasOnlyCrLfBreaks(text))
-        return ExpandLineByLine(text, tabSize);
-    // The control's text has CR LF breaks only, so the lines need no rebuilding: copy the
-    // runs between tabs whole and widen each tab by the rule of ExpandTabsAsSpaces,
-    // counted from the start of the output line.
-    const std::size_t size = static_cast<std::size_t>(std::max(tabSize, 1));
+    // Few lines hold a tab: the text between them is copied in whole runs and only the
+    // lines with tabs are rebuilt. Breaks are left as they are (the control makes every
+    // one CR LF when the result is written back).
+    constexpr std::string_view kBreaks = "\r\n";
     std::string out;
     out.reserve(text.size() + text.size() / 8 + 2);
-    std::size_t pos = 0;
-    std::size_t outLineStart = 0;
-    for (;;) {
-        const std::size_t tab = text.find('\t', pos);
-        const std::string_view run =
-            text.substr(pos, (tab == std::string_view::npos ? text.size() : tab) - pos);
-        const std::size_t lastBreak = run.rfind('\n');
-        if (lastBreak != std::string_view::npos)
-            outLineStart = out.size() + lastBreak + 1;
-        out.append(run);
-        if (tab == std::string_view::npos)
-            break;
-        out.append(size - (out.size() - outLineStart) % size, ' ');
-        pos = tab + 1;
+    std::size_t copied = 0;
+    for (std::size_t tab = text.find('\t'); tab != std::string_view::npos;
+         tab = text.find('\t', copied)) {
+        const std::size_t lastBreak = text.find_last_of(kBreaks, tab);
+        const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+        const std::size_t lineEnd = std::min(text.find_first_of(kBreaks, tab), text.size());
+        out.append(text.substr(copied, lineStart - copied));
+        out.append(ExpandTabsAsSpaces(text.substr(lineStart, lineEnd - lineStart), tabSize));
+        copied = lineEnd;
     }
-    if (!text.empty() && !text.ends_with("\r\n"))
-        out.append("\r\n");
+    out.append(text.substr(copied));
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+        out.append(kBreaks);
     return out;
 }
 

@@ -46,7 +46,8 @@ TEST(TrimLines, RemovesCodesUpToSpaceFromTheChosenEnds) {
 
 TEST(ExpandTabsInLines, StopsCountFromEachLineStart) {
     EXPECT_EQ(ExpandTabsInLines("a\tb\r\nabcd\te", 4), "a   b\r\nabcd    e\r\n");
-    EXPECT_EQ(ExpandTabsInLines("abc\r\n\t\tx\n", 3), "abc\r\n      x\r\n");
+    EXPECT_EQ(ExpandTabsInLines("abc\r\n\t\tx\n", 3), "abc\r\n      x\n");
+    EXPECT_EQ(ExpandTabsInLines("ab\r\tc\n\td", 4), "ab\r    c\n    d\r\n");
     EXPECT_EQ(ExpandTabsInLines("no tabs", 4), "no tabs\r\n");
 }
 
