@@ -12,6 +12,9 @@
 
 #include "app/MemoProperties.h"
 #include "search/FindOptions.h"
+#include "app/PageSaving.h"
+#include "app/RecentDocuments.h"
+#include "text/CaretHelpers.h"
 
 class QAction;
 class QFrame;
@@ -27,6 +30,8 @@ namespace vell {
 class Clipboard;
 class MemoControl;
 class Prompts;
+class SettingsStore;
+class Shell;
 struct MenuEntry;
 struct MemoCharEvent;
 struct MemoKeyEvent;
@@ -36,6 +41,8 @@ struct MemoMouseEvent;
 struct MainFormServices {
     Prompts* prompts = nullptr;
     Clipboard* clipboard = nullptr;
+    Shell* shell = nullptr;        ///< none: nothing is handed to the desktop
+    SettingsStore* settings = nullptr;  ///< none: the recent list is not kept
 };
 
 /// The main window: Start button, tool buttons, status bar and one tab page per document.
@@ -138,6 +145,48 @@ public:
     QWidget* OpenFile(const std::string& fileName);
     /// Asks whether a page with changes may be discarded.
     QuerySaveResult QuerySavePage(QWidget* sheet);
+    SaveResult SavePage(QWidget* sheet, AskName askName);
+    void Open1Click();
+    void OpenFile1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void SaveAll1Click();
+    /// Files dropped on the window open as pages (MainFormDrop.cpp).
+    void OpenDroppedFiles(const std::vector<std::string>& fileNames);
+
+    // ---- Recent documents (MainFormRecent.cpp) ----
+    void AddRecentDocument(const std::string& fileName, TellShell tellShell);
+    void RecentDocClick(int tag);
+    void LoadRecentDocuments();
+    void SaveRecentDocuments();
+    RecentDocumentOptions RecentOptions() const;
+    /// The Documents submenu from the list.
+    void RebuildDocumentsMenu();
+    /// Made with the desktop shell and the name comparison in WireDocuments.
+    RecentDocuments RecentDocs{nullptr, nullptr};
+
+    // ---- Editor input (MainFormInput.cpp) ----
+    void pnlInsertDblClick();
+    /// Drops, the mode panel double click and the Documents submenu.
+    void WireDocuments();
+
+    // ---- Document settings (loaded and saved with the settings) ----
+    bool SaveWithLineBreaks = false;
+    bool BackupFiles = false;
+    bool OpenInPagesDir = true;
+    bool UseFileGroups = true;
+    std::string FileGroupExt = ".GRU";
+    bool AddToShellMenu = true;
+    std::string FileTypes;  ///< empty: the built-in filter list
+    bool TabsAsSpaces = false;
+    int MaxRecentDocs = 10;
+    bool PurgeNonExistentFiles = true;
+    /// Where the Open dialog starts; the dialog leaves it at the folder last used.
+    std::string OpenDialogFolder;
+    /// Caret position (column, line) after the last single mouse press in a text
+    /// control, and whether a double click is waiting for its button release.
+    LineCol MouseDownPos;
+    bool DoubleClickPending = false;
 
     // ---- Column and line tools (MainFormLines.cpp) ----
     void CutCol1Click();
@@ -223,6 +272,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     Prompts& prompts() { return *services_.prompts; }
     Clipboard& clipboard() { return *services_.clipboard; }

@@ -1,10 +1,17 @@
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
+#include <QTabWidget>
+
+#include <exception>
 
 #include "app/DisplayName.h"
+#include "app/FileFilters.h"
+#include "app/FileGroups.h"
+#include "app/FileNames.h"
+#include "app/FileReading.h"
 #include "app/qt/MainCode.h"
 #include "platform/Prompts.h"
+#include "text/CaretHelpers.h"
+#include "text/CodePage.h"
+#include "text/qt/MemoControl.h"
 
 namespace vell {
 
@@ -17,49 +24,106 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
             replaceable = ActivePage();
     }
     QWidget* sheet = NewPage(fileName);
-    TMemoProperties& properties = GetMemoProperties(sheet);
 
-    const QString name = QString::fromUtf8(fileName);
-    const QFileInfo info(name);
-    if (!info.exists() || info.isDir()) {
+    if (!FileExists(fileName)) {
         prompts().Inform("Unable to open " + fileName);
     } else {
-        if (replaceable != nullptr && PageCount() > 1) {
-            ClosePage(replaceable);
-            ActivatePage(sheet);
-        }
-        QFile file(name);
-        QByteArray bytes;
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            prompts().Inform("Unable to open " + fileName + "\n" +
-                             file.errorString().toUtf8().toStdString());
-        } else {
-            std::replace(bytes.begin(), bytes.end(), '\0', ' ');
-            properties.Memo->SetText(std::string_view(bytes.constData(), bytes.size()));
-            properties.Memo->SetModified(false);
-            properties.Memo->SetTextLimit(0);
+        try {
+            if (replaceable != nullptr && PageCount() > 1) {
+                ClosePage(replaceable);
+                ActivatePage(sheet);
+            }
+            TextModel& model = MemoOf(sheet)->Model();
+            {
+                // Read in pieces straight into the control: a large file is never held
+                // twice. The file is closed before any group member is opened.
+                DocumentFile file(fileName);
+                model.LoadText(
+                    [&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
+            }
+            model.SetTextLimit(0);
+            if (IsGroupFile(fileName, UseFileGroups, FileGroupExt)) {
+                OpenGroupMembers(
+                    model,
+                    [this](const std::string& name) { return FindPageByFileName(name) != nullptr; },
+                    [this](const std::string& name) { OpenFile(name); });
+            }
+            AddRecentDocument(TrimName(fileName), TellShell::Yes);
+        } catch (const std::exception& error) {
+            prompts().Inform("Unable to open " + fileName + "\n" + error.what());
         }
     }
     ActivatePage(sheet);
     return sheet;
 }
 
+SaveResult TMainForm::SavePage(QWidget* sheet, AskName askName) {
+    TMemoProperties& properties = GetMemoProperties(sheet);
+    const SaveOptions options{SaveWithLineBreaks, BackupFiles, DialogFilters(FileTypes)};
+    const SaveResult result =
+        SaveDocument(*properties.Memo, properties.FileName, askName, options, prompts(),
+                     [this](const std::string& name) { AddRecentDocument(name, TellShell::Yes); });
+    PageCtrl->setTabText(PageCtrl->indexOf(sheet),
+                         QString::fromStdString(DisplayName(properties.FileName)));
+    PageCtrlChange();
+    return result;
+}
+
 TMainForm::QuerySaveResult TMainForm::QuerySavePage(QWidget* sheet) {
     const TMemoProperties& properties = GetMemoProperties(sheet);
-    if (!properties.Memo->Modified())
-        return QuerySaveResult::PageClosable;
-    // Saving arrives with the file commands; until then Yes keeps the page.
-    switch (prompts().Message(MessageKind::Confirmation,
-                              "Save changes to '" + DisplayName(properties.FileName) + "'?",
-                              {Answer::Yes, Answer::No, Answer::Cancel})) {
-        case Answer::No:
+    switch (QuerySave(*properties.Memo, properties.FileName, prompts(),
+                      [&] { return SavePage(sheet, AskName::No); })) {
+        case vell::QuerySaveResult::PageClosable:
             return QuerySaveResult::PageClosable;
-        case Answer::Yes:
-        default:
-            return QuerySaveResult::Cancelled;
+        case vell::QuerySaveResult::PageSaved:
+            return QuerySaveResult::PageSaved;
+        case vell::QuerySaveResult::Cancelled:
+            break;
     }
+    return QuerySaveResult::Cancelled;
+}
+
+void TMainForm::Open1Click() {
+    if (OpenInPagesDir)
+        OpenDialogFolder = ExtractFileDir(CurrentMemoProperties().FileName);
+    FileDialogRequest request;
+    request.title = "Open File";
+    request.folder = OpenDialogFolder;
+    request.filters = DialogFilters(FileTypes);
+    const std::vector<std::string> names = prompts().OpenFileNames(request, /*multiple=*/true);
+    if (!names.empty())
+        OpenDialogFolder = ExtractFileDir(names.back());
+    for (const std::string& name : names)
+        OpenFile(name);
+    UpdateStatus();
+}
+
+void TMainForm::OpenFile1Click() {
+    const std::string name =
+        CodePageToUtf8(TextAtCursor(*CurrentMemoProperties().Memo, WordKind::NonBlank));
+    if (name.empty() || !FileExists(name))
+        Open1Click();
+    else
+        OpenFile(name);
+    UpdateStatus();
+}
+
+void TMainForm::Save1Click() {
+    SavePage(ActivePage(), AskName::No);
+    UpdateStatus();
+}
+
+void TMainForm::SaveAs1Click() {
+    SavePage(ActivePage(), AskName::Yes);
+    UpdateStatus();
+}
+
+void TMainForm::SaveAll1Click() {
+    for (int i = PageCount() - 1; i >= 0; --i) {
+        if (SavePage(Page(i), AskName::No) == SaveResult::Cancelled)
+            break;
+    }
+    UpdateStatus();
 }
 
 }  // namespace vell

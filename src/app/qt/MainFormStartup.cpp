@@ -40,6 +40,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
     // The settings are loaded here (settings store), before the first page is made.
+    LoadRecentDocuments();
     ApplyMultiLinePages();
     pnlStatus->setVisible(ShowStatusBar);
     NewPage({});  // the start-up page
@@ -88,6 +89,7 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() {
     // The settings are saved here (settings store), then the records go.
+    SaveRecentDocuments();
     closed_ = true;
     for (auto& [sheet, page] : pages_)
         page.memo->disconnect(this);

@@ -2,6 +2,7 @@
 
 #include "app/StatusTexts.h"
 #include "app/qt/MainCode.h"
+#include "text/CaretHelpers.h"
 #include "platform/Clipboard.h"
 #include "text/qt/MemoControl.h"
 #include "tools/ColumnOps.h"
@@ -43,6 +44,7 @@ void TMainForm::UpdateCommandStates() {
     SetCommandEnabled("PasteCol1", columns.paste);
     for (const char* name : {"CutCol1", "CopyCol1", "DeleteCol1"})
         SetCommandEnabled(name, columns.cutCopyDelete);
+    SetCommandEnabled("RunTextAtCursor1", !TextAtCursor(memo, WordKind::NonBlank).empty());
 
     SetCommandChecked("WordWrap1", memo.WordWrap());
     SetCommandChecked("btnWordWrap", memo.WordWrap());
@@ -59,22 +61,6 @@ void TMainForm::MemoClick() {
     UpdateStatus();
 }
 
-void TMainForm::MemoDblClick() {}
-
-void TMainForm::MemoKeyDown(MemoKeyEvent&) {}
-
-void TMainForm::MemoKeyPress(MemoCharEvent&) {}
-
-void TMainForm::MemoKeyUp(MemoKeyEvent&) {
-    UpdateStatus();
-}
-
-void TMainForm::MemoMouseDown(const MemoMouseEvent&) {
-    UpdateStatus();
-}
-
-void TMainForm::MemoMouseUp(const MemoMouseEvent&) {
-    UpdateStatus();
-}
+// Key and mouse handlers of the text controls: MainFormInput.cpp.
 
 }  // namespace vell

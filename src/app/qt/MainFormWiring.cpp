@@ -19,7 +19,13 @@ void TMainForm::WireCommands() {
     // Start-up and shutdown (MainFormStartup.cpp)
     Wire("Exit1Click", &TMainForm::Exit1Click);
 
-    // Files (MainFormFiles.cpp)
+    // Files (MainFormFiles.cpp), recent documents, drops and editor input
+    Wire("Open1Click", &TMainForm::Open1Click);
+    Wire("OpenFile1Click", &TMainForm::OpenFile1Click);
+    Wire("Save1Click", &TMainForm::Save1Click);
+    Wire("SaveAs1Click", &TMainForm::SaveAs1Click);
+    Wire("SaveAll1Click", &TMainForm::SaveAll1Click);
+    WireDocuments();
 
     // Column and line tools (MainFormLines.cpp)
     Wire("CutCol1Click", &TMainForm::CutCol1Click);

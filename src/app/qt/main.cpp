@@ -5,6 +5,8 @@
 #include "app/qt/Pictures.h"
 #include "app/qt/VellApplication.h"
 #include "platform/qt/QtPrompts.h"
+#include "settings/qt/QtSettingsStore.h"
+#include "settings/qt/QtShell.h"
 #include "text/qt/QtClipboard.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,11 @@ int main(int argc, char** argv) {
         QApplication::setWindowIcon(vell::ApplicationPicture());
 
         vell::QtClipboard clipboard;
-        vell::TMainForm mainForm({&prompts, &clipboard});
+        vell::QtShell shell;
+        vell::QtSettingsStore settings;
+        if (!settings.DamageReport().empty())
+            prompts.Warn(settings.DamageReport());
+        vell::TMainForm mainForm({&prompts, &clipboard, &shell, &settings});
         std::vector<std::string> arguments;
         const QStringList args = QApplication::arguments();
         for (qsizetype i = 1; i < args.size(); ++i)

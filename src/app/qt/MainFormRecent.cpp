@@ -1,0 +1,66 @@
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <exception>
+
+#include "app/FileReading.h"
+#include "app/qt/MainCode.h"
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+
+namespace vell {
+
+RecentDocumentOptions TMainForm::RecentOptions() const {
+    return {MaxRecentDocs, AddToShellMenu, PurgeNonExistentFiles};
+}
+
+void TMainForm::AddRecentDocument(const std::string& fileName, TellShell tellShell) {
+    RecentDocs.Add(fileName, tellShell, RecentOptions());
+    RebuildDocumentsMenu();
+}
+
+void TMainForm::RebuildDocumentsMenu() {
+    QMenu* documents = Menu("Documents");
+    if (documents == nullptr)
+        return;
+    documents->clear();
+    for (const RecentMenuEntry& entry : RecentDocs.MenuEntries()) {
+        // A '&' in a name is a literal one, not a mnemonic.
+        QString caption = QString::fromStdString(entry.caption);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = documents->addAction(caption);
+        action->setData(entry.tag);
+        action->setEnabled(entry.enabled);
+        const int tag = entry.tag;
+        connect(action, &QAction::triggered, this, [this, tag] { RecentDocClick(tag); });
+    }
+}
+
+void TMainForm::RecentDocClick(int tag) {
+    if (const auto name = RecentDocs.NameAt(tag))
+        OpenFile(*name);
+    UpdateStatus();
+}
+
+void TMainForm::LoadRecentDocuments() {
+    if (services_.settings == nullptr) {
+        AddRecentDocument({}, TellShell::No);
+        return;
+    }
+    vell::LoadRecentDocuments(RecentDocs, *services_.settings, RecentOptions(), &FileExists);
+    RebuildDocumentsMenu();
+}
+
+void TMainForm::SaveRecentDocuments() {
+    if (services_.settings == nullptr)
+        return;
+    try {
+        vell::SaveRecentDocuments(RecentDocs, *services_.settings);
+        services_.settings->Flush();
+    } catch (const std::exception& error) {
+        prompts().Fail(error.what());
+    }
+}
+
+}  // namespace vell
