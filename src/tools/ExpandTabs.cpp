@@ -1,11 +1,16 @@
 #include "tools/ExpandTabs.h"
 
-#include <algorithm>
-
 #include "text/TabExpansion.h"
 #include "tools/WholeLinePass.h"
 
 namespace vell {
+namespace {
+
+bool IsBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+}  // namespace
 
 std::string ExpandTabsInLines(std::string_view text, int tabSize) {
     // Few lines hold a tab: the text between them is copied in whole runs and only the
@@ -17,9 +22,12 @@ std::string ExpandTabsInLines(std::string_view text, int tabSize) {
     std::size_t copied = 0;
     for (std::size_t tab = text.find('\t'); tab != std::string_view::npos;
          tab = text.find('\t', copied)) {
-        const std::size_t lastBreak = text.find_last_of(kBreaks, tab);
-        const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-        const std::size_t lineEnd = std::min(text.find_first_of(kBreaks, tab), text.size());
+        std::size_t lineStart = tab;
+        while (lineStart > copied && !IsBreak(text[lineStart - 1]))
+            --lineStart;
+        std::size_t lineEnd = tab;
+        while (lineEnd < text.size() && !IsBreak(text[lineEnd]))
+            ++lineEnd;
         out.append(text.substr(copied, lineStart - copied));
         out.append(ExpandTabsAsSpaces(text.substr(lineStart, lineEnd - lineStart), tabSize));
         copied = lineEnd;
