@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -23,7 +22,11 @@ bool FileExists(const std::string& name) {
 }
 
 void NulsToSpaces(char* bytes, std::size_t size) {
-    std::replace(bytes, bytes + size, '\0', ' ');
+    // memchr skips the long runs without NUL far faster than a byte-by-byte replace.
+    char* const end = bytes + size;
+    for (char* nul = bytes; (nul = static_cast<char*>(std::memchr(
+                                 nul, '\0', static_cast<std::size_t>(end - nul)))) != nullptr;)
+        *nul++ = ' ';
 }
 
 DocumentFile::DocumentFile(const std::string& name) {
