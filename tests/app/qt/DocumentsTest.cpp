@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QUrl>
 
 #include <filesystem>
 #include <fstream>
@@ -149,6 +153,21 @@ TEST_F(Documents, RecentListSurvivesARestartAndOpensFromTheMenu) {
     form->AddRecentDocument(Path("a.txt"), TellShell::Yes);
     EXPECT_EQ(DocumentsMenu(), std::vector<std::string>{"(Empty)"});
     EXPECT_FALSE(form->Menu("Documents")->actions()[0]->isEnabled());
+}
+
+TEST_F(Documents, DroppedFilesOpenAsPages) {
+    Write("a.txt", "A");
+    Write("b.txt", "B");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(Path("a.txt"))),
+                  QUrl::fromLocalFile(QString::fromStdString(Path("b.txt")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(Memo().Text(), "B");
 }
 
 // ---- Editor input and status ----
