@@ -38,7 +38,7 @@ void ExpectMenuMatches(const QMenu* menu, const std::vector<MenuEntry>& entries)
         EXPECT_EQ(action->property("picture").toInt(), entry.picture);
         EXPECT_EQ(action->icon().isNull(), entry.picture < 0);
         EXPECT_EQ(action->menu() != nullptr, entry.kind == MenuEntryKind::Submenu);
-        // The Documents submenu holds the recent list (RecentDocumentsTest).
+        // The Documents submenu holds the recent list (DocumentsTest).
         if (action->menu() != nullptr && entry.name != "Documents")
             ExpectMenuMatches(action->menu(), entry.children);
     }
