@@ -12,6 +12,7 @@ build="${1:-$here/build-bench}"
 texts="${VELL_BENCH_TEXTS:-$here/../bench-texts}"
 file="$texts/big.txt"
 work=$(mktemp -d)
+limit="${OPEN_BENCH_LIMIT:-600}"  # seconds an editor may take to show the file
 xvfb_pid=
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -57,8 +58,8 @@ Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 
-# windowed NAME COMMAND...: starts the editor on the file, waits (at most 300 s) for a
-# visible window named after the file, then ends the editor.
+# windowed NAME COMMAND...: starts the editor on the file, waits (at most $limit seconds)
+# for a visible window named after the file, then ends the editor.
 windowed() {
     local name=$1
     shift
@@ -70,7 +71,7 @@ windowed() {
     start=$(date +%s.%N)
     /usr/bin/time -v -o "$work/time" "$@" "$file" >/dev/null 2>&1 &
     local timer=$!
-    if timeout 300 xdotool search --sync --onlyvisible --name 'big\.txt' >/dev/null 2>&1; then
+    if timeout "$limit" xdotool search --sync --onlyvisible --name 'big\.txt' >/dev/null 2>&1; then
         end=$(date +%s.%N)
         sleep 0.5  # let the memory figure settle on what showing the file took
         editor=$(pgrep -P "$timer")
@@ -81,7 +82,7 @@ windowed() {
         editor=$(pgrep -P "$timer")
         [ -n "$editor" ] && kill "$editor"
         wait "$timer" 2>/dev/null
-        printf '  %-28s not measured: no window named after the file within 300 s\n' "$name"
+        printf '  %-28s not measured: no window named after the file within %s s\n' "$name" "$limit"
     fi
 }
 
