@@ -118,10 +118,32 @@ struct TextModel::Impl {
     };
 
     bool Wrapping() const { return m.wordWrap_ && m.wrapWidth_ > 0; }
+
+    /// Characters that fit in the wrap width whatever they are (tabs included, or
+    /// with no tab among them): a line no longer than this is one segment.
+    std::size_t fitsUnmeasured = 0;
+    std::size_t fitsUnmeasuredWithoutTabs = 0;
+    void UpdateFitsUnmeasured() {
+        int widest = 0;
+        for (int c = 0; c < 256; ++c) {
+            if (c != '\t')
+                widest = std::max(widest, m.advances_[c]);
+        }
+        const auto fits = [this](int w) {
+            return w > 0 && m.wrapWidth_ > 0 ? static_cast<std::size_t>(m.wrapWidth_ / w) : 0;
+        };
+        fitsUnmeasuredWithoutTabs = fits(widest);
+        fitsUnmeasured = fits(std::max(widest, m.tabWidth_));
+    }
     bool IsLast(std::size_t b) const { return b + 1 == blocks.size(); }
     void InvalidateCache() const { cachedLine = SIZE_MAX; }
 
     std::uint32_t CountSegments(std::string_view line) const {
+        // Most lines are far narrower than the window: no need to measure them.
+        if (line.size() <= fitsUnmeasured || (line.size() <= fitsUnmeasuredWithoutTabs &&
+                                              !std::memchr(line.data(), '\t', line.size()))) {
+            return 1;
+        }
         return static_cast<std::uint32_t>(WrapFrom(line, 0, m.advances_, m.tabWidth_, m.wrapWidth_,
                                                    [](std::size_t, std::size_t) { return true; }));
     }
@@ -162,6 +184,7 @@ struct TextModel::Impl {
     }
 
     void RecomputeAllVisual() {
+        UpdateFitsUnmeasured();
         for (std::size_t b = 0; b < blocks.size(); ++b)
             ComputeVisual(b);
         RebuildTrees();

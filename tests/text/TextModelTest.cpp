@@ -219,6 +219,9 @@ TEST_F(WrappedModel, VisualLinesBreakAfterBlanksOrCutWords) {
         {"tab reaches the stop", "ab\tcdef", {"ab\t", "cdef"}},
         {"hard breaks stay", "ab\r\ncdefgh", {"ab", "cdefg", "h"}},
         {"empty line", "\r\nab", {"", "ab"}},
+        {"exactly the width", "abcde", {"abcde"}},
+        {"one more than the width", "abcdef", {"abcde", "f"}},
+        {"a short line with a tab is still measured", "a\tbc", {"a\t", "bc"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
