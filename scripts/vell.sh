@@ -37,7 +37,9 @@ configure_and_build() {
 }
 
 run_tests() {
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    # A test that hangs (a modal dialog nobody answers) fails instead of eating the run.
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --timeout 120 \
+        -j"$(nproc)"
 }
 
 cmd="${1:-}"
