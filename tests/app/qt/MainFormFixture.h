@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/qt/MainCode.h"
@@ -13,6 +16,21 @@
 namespace vell::test {
 
 FakePrompts& ApplicationPrompts();
+
+// Acts on the modal dialog of type D once the command under test has opened it.
+template <typename D>
+void OnDialog(std::function<void(D&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "the expected dialog is not shown";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        act(*dialog);
+    });
+}
 
 /// A shown main window with fake prompts and clipboard; the start-up page exists.
 class MainFormTest : public ::testing::Test {

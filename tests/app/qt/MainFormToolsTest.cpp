@@ -20,21 +20,6 @@
 namespace vell::test {
 namespace {
 
-// Acts on the modal dialog of type D once the command under test has opened it.
-template <typename D>
-void OnDialog(std::function<void(D&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "the expected dialog is not shown";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-            return;
-        }
-        act(*dialog);
-    });
-}
-
 void EnterInteger(const QString& typed) {
     OnDialog<TIntEntryDlg>([typed](TIntEntryDlg& dialog) {
         dialog.NumEdit->selectAll();
