@@ -356,13 +356,26 @@ struct TextModel::Impl {
     // --- building ---
 
     /// Splits `text` (normalised, whole lines) into blocks of kBlockLines lines.
-    static void AppendBlocks(std::vector<Block>& out, std::string_view text, bool endsDocument) {
+    /// Cuts `text` (normalised, whole lines) into blocks of kBlockLines lines, finding
+    /// the line starts in the same pass. Blocks taken from `reuse` lend their buffers,
+    /// so rewriting a large text does not fault in fresh memory.
+    static void AppendBlocks(std::vector<Block>& out, std::string_view text, bool endsDocument,
+                             std::vector<Block>* reuse = nullptr) {
         std::size_t pos = 0;
         do {
+            Block block;
+            if (reuse && !reuse->empty()) {
+                block.text = std::move(reuse->back().text);
+                block.starts = std::move(reuse->back().starts);
+                reuse->pop_back();
+            }
+            block.starts.assign(1, 0);
             std::size_t end = pos;
             std::size_t count = 0;
             while (count < kBlockLines) {
-                const void* lf = std::memchr(text.data() + end, '\n', text.size() - end);
+                const void* lf = end < text.size()
+                                     ? std::memchr(text.data() + end, '\n', text.size() - end)
+                                     : nullptr;
                 if (!lf) {
                     end = text.size();
                     break;
@@ -371,11 +384,13 @@ struct TextModel::Impl {
                 ++count;
                 if (end == text.size())
                     break;
+                if (count < kBlockLines)
+                    block.starts.push_back(static_cast<std::uint32_t>(end - pos));
             }
-            Block block;
+            // The text's last line starts after its final break.
+            if (endsDocument && end == text.size() && end > pos && text[end - 1] == '\n')
+                block.starts.push_back(static_cast<std::uint32_t>(end - pos));
             block.text.assign(text.substr(pos, end - pos));
-            const bool last = endsDocument && end == text.size();
-            block.ScanStarts(last);
             out.push_back(std::move(block));
             pos = end;
         } while (pos < text.size());
@@ -721,8 +736,10 @@ void TextModel::SetText(std::string_view text) {
 void TextModel::AssignNormalized(std::string_view normalized) {
     Impl& d = *impl_;
     if (!d.OverwriteInPlace(normalized)) {
-        d.blocks.clear();
-        Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true);
+        std::vector<Block> old;
+        old.swap(d.blocks);
+        std::reverse(old.begin(), old.end());  // lend the buffers in their old order
+        Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true, &old);
     }
     length_ = normalized.size();
     d.RecomputeAllVisual();
