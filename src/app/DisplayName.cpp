@@ -1,12 +1,11 @@
 #include "app/DisplayName.h"
 
+#include "app/FileNames.h"
+
 namespace vell {
 
 std::string DisplayName(std::string_view fileName) {
-    if (fileName.empty())
-        return "Untitled";
-    const auto slash = fileName.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
+    return fileName.empty() ? std::string("Untitled") : ExtractFileName(fileName);
 }
 
 }  // namespace vell

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/DisplayName.h"
 #include "app/FileNames.h"
 #include "app/PageWriting.h"
 #include "app/ReadOnlyFile.h"
@@ -9,14 +10,6 @@
 #include "text/TextControl.h"
 
 namespace vell {
-
-namespace {
-
-std::string ShownName(const std::string& fileName) {
-    return fileName.empty() ? std::string("Untitled") : ExtractFileName(fileName);
-}
-
-}  // namespace
 
 SaveResult SaveDocument(TextControl& control, std::string& fileName, AskName askName,
                         const SaveOptions& options, Prompts& prompts,
@@ -45,7 +38,7 @@ SaveResult SaveDocument(TextControl& control, std::string& fileName, AskName ask
         control.SetModified(false);
         return SaveResult::Saved;
     } catch (const std::exception& error) {
-        prompts.Fail("Unable to save '" + ShownName(fileName) + "':\n\n" + error.what());
+        prompts.Fail("Unable to save '" + DisplayName(fileName) + "':\n\n" + error.what());
         return SaveResult::SaveFailed;
     }
 }
@@ -54,9 +47,9 @@ QuerySaveResult QuerySave(const TextControl& control, const std::string& fileNam
                           const std::function<SaveResult()>& save) {
     if (!control.Modified())
         return QuerySaveResult::PageClosable;
-    const Answer answer =
-        prompts.Message(MessageKind::Confirmation, "Save changes to '" + ShownName(fileName) + "'?",
-                        {Answer::Yes, Answer::No, Answer::Cancel});
+    const Answer answer = prompts.Message(MessageKind::Confirmation,
+                                          "Save changes to '" + DisplayName(fileName) + "'?",
+                                          {Answer::Yes, Answer::No, Answer::Cancel});
     switch (answer) {
         case Answer::Yes:
             return save() == SaveResult::Cancelled ? QuerySaveResult::Cancelled

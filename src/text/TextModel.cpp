@@ -742,7 +742,11 @@ void TextModel::AssignNormalized(std::string_view normalized) {
         Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true, &old);
     }
     length_ = normalized.size();
-    d.RecomputeAllVisual();
+    FinishWholeTextWrite();
+}
+
+void TextModel::FinishWholeTextWrite() {
+    impl_->RecomputeAllVisual();
     anchor_ = caret_ = 0;
     caretAtSegmentEnd_ = false;
     modified_ = false;
@@ -804,13 +808,7 @@ void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& r
         pending += "\r\n";
     Impl::AppendBlocks(d.blocks, pending, /*endsDocument=*/true);
     length_ += pending.size();
-    d.RecomputeAllVisual();
-    anchor_ = caret_ = 0;
-    caretAtSegmentEnd_ = false;
-    modified_ = false;
-    undo_ = {};
-    NotifyTextChanged();
-    ScrollCaretIntoView();
+    FinishWholeTextWrite();
 }
 
 // --- lines --------------------------------------------------------------------------------

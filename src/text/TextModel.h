@@ -154,6 +154,8 @@ private:
 
     void Replace(std::size_t start, std::size_t length, std::string_view normalizedText);
     void AssignNormalized(std::string_view normalized);
+    /// What every whole-text write ends with: caret to the start, no undo, not modified.
+    void FinishWholeTextWrite();
     void ApplyUserEdit(std::size_t start, std::size_t end, std::string_view normalizedText,
                        bool typing);
     void NotifyTextChanged();
