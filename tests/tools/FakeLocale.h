@@ -36,7 +36,6 @@ public:
         const auto s = std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch());
         return std::to_string(s.count());
     }
-
 };
 
 }  // namespace vell::test

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/MemoProperties.h"
-#include "search/FindOptions.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "search/FindOptions.h"
 #include "text/CaretHelpers.h"
 
 class QAction;
@@ -41,7 +41,7 @@ struct MemoMouseEvent;
 struct MainFormServices {
     Prompts* prompts = nullptr;
     Clipboard* clipboard = nullptr;
-    Shell* shell = nullptr;        ///< none: nothing is handed to the desktop
+    Shell* shell = nullptr;             ///< none: nothing is handed to the desktop
     SettingsStore* settings = nullptr;  ///< none: the recent list is not kept
 };
 

@@ -2,8 +2,8 @@
 
 #include "app/StatusTexts.h"
 #include "app/qt/MainCode.h"
-#include "text/CaretHelpers.h"
 #include "platform/Clipboard.h"
+#include "text/CaretHelpers.h"
 #include "text/qt/MemoControl.h"
 #include "tools/ColumnOps.h"
 
