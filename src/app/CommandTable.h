@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/Command.h"
 
 namespace vell {
 
@@ -10,19 +13,23 @@ enum class MenuEntryKind { Command, Submenu, Separator };
 enum class CheckKind { None, Check, Radio };
 
 /// One entry of a menu as data, so that the built menus can be checked against it.
+/// The names are the controls' names of the window's design, kept for finding the
+/// built entries; what an entry does is its `command`.
 struct MenuEntry {
     MenuEntryKind kind = MenuEntryKind::Command;
-    std::string name;      ///< control name, e.g. "Open1"; may be empty for a separator
-    std::string caption;   ///< with its '&' accelerator
-    std::string shortcut;  ///< in the "Ctrl+Shift+X" form; empty when none
-    int picture = -1;      ///< index in the picture list; -1 when none
-    std::string handler;   ///< e.g. "Open1Click"; empty for a submenu without one
+    std::optional<Command> command;  ///< set exactly for a command entry
+    std::string name;                ///< control name, e.g. "Open1"; may be empty for a separator
+    std::string caption;             ///< with its '&' accelerator
+    std::string shortcut;            ///< in the "Ctrl+Shift+X" form; empty when none
+    int picture = -1;                ///< index in the picture list; -1 when none
+    std::string handler;             ///< e.g. "Open1Click"; empty for a submenu without one
     CheckKind check = CheckKind::None;
     std::vector<MenuEntry> children;
 };
 
 /// A button of the tool bar, left to right.
 struct ToolButtonEntry {
+    Command command;
     std::string name;
     std::string hint;
     std::string handler;

@@ -126,13 +126,4 @@ bool SelectionInOneLine(const TextControl& control) {
     return sel.start == sel.end || control.LineOfChar(sel.start) == control.LineOfChar(sel.end);
 }
 
-ColumnCommandStates GetColumnCommandStates(const TextControl& control, bool clipboardHasText,
-                                           bool insertMode) {
-    const bool blockOk = !control.WordWrap() && SelectionInOneLine(control);
-    ColumnCommandStates states;
-    states.cutCopyDelete = blockOk && control.SelLength() > 0;
-    states.paste = blockOk && clipboardHasText && insertMode;
-    return states;
-}
-
 }  // namespace vell

@@ -42,12 +42,4 @@ void PasteColumns(TextControl& control, const Clipboard& clipboard, int column, 
 /// does; one ending just after a break ends on the next line).
 bool SelectionInOneLine(const TextControl& control);
 
-struct ColumnCommandStates {
-    bool cutCopyDelete = false;
-    bool paste = false;
-};
-
-ColumnCommandStates GetColumnCommandStates(const TextControl& control, bool clipboardHasText,
-                                           bool insertMode);
-
 }  // namespace vell

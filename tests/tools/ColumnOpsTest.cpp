@@ -147,32 +147,5 @@ TEST_F(ColumnCommands, PasteOfAnEmptyClipboardChangesNothing) {
     EXPECT_FALSE(model.Modified());
 }
 
-TEST_F(ColumnCommands, EnablingNeedsOneLineSelectionAndNoWrap) {
-    struct Case {
-        const char* name;
-        std::size_t start, length;
-        bool wrap, clipboardHasText, insertMode;
-        bool cut, paste;
-    };
-    const Case cases[] = {
-        {"selection in one line", 2, 2, false, true, true, true, true},
-        {"nothing selected", 2, 0, false, true, true, false, true},
-        {"word wrap on", 2, 2, true, true, true, false, false},
-        {"selection over two lines", 2, 8, false, true, true, false, false},
-        {"selection ending just after a break", 6, 2, false, true, true, false, false},
-        {"overwrite mode", 2, 2, false, true, false, true, false},
-        {"empty clipboard", 2, 2, false, false, true, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Load(kTable, c.start, c.length);
-        model.SetWordWrap(c.wrap);
-        const ColumnCommandStates states =
-            GetColumnCommandStates(model, c.clipboardHasText, c.insertMode);
-        EXPECT_EQ(states.cutCopyDelete, c.cut);
-        EXPECT_EQ(states.paste, c.paste);
-    }
-}
-
 }  // namespace
 }  // namespace vell

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QPointer>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/Command.h"
+#include "app/EditorInput.h"
+#include "app/EditorSettings.h"
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
@@ -48,15 +49,13 @@ struct MainFormServices {
 /// The main window: Start button, tool buttons, status bar and one tab page per document.
 ///
 /// The window only wires commands to logic. Its implementation is split by concern:
-/// MainFormLayout.cpp (controls), MainFormMenus.cpp (menus, buttons, wiring),
-/// MainFormPages.cpp (pages and edit commands), MainFormStatus.cpp (status bar, command
-/// states, text control events), MainFormStartup.cpp (show, command line, closing) and
-/// MainFormFiles.cpp (opening files, the save question). Each later subsystem adds its
-/// handlers in a file of its own, declares them in its section below and wires them in
-/// WireCommands (MainFormWiring.cpp) with one line per handler:
-///     Wire("Find1Click", &TMainForm::Find1Click);
-/// which connects every menu entry and tool button whose handler has that name and
-/// enables it. Entries whose handler is not wired stay disabled.
+/// MainFormLayout.cpp (controls), MainFormMenus.cpp (menus, buttons, command states),
+/// MainFormWiring.cpp (the handler of each command), MainFormPages.cpp (pages and edit
+/// commands), MainFormStatus.cpp (status bar, text control events), MainFormStartup.cpp
+/// (show, command line, closing) and MainFormFiles.cpp (opening files, the save
+/// question). Each later subsystem adds its handlers in a file of its own, declares them
+/// in its section below and returns them from HandlerOf; commands without a handler stay
+/// disabled.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +64,37 @@ public:
 
     /// The file names given on the command line, opened when the window is first shown.
     void SetCommandLine(std::vector<std::string> arguments);
+
+    // ---- Settings, read and written whole ----
+    const PageDefaults& NewPageDefaults() const { return pageDefaults_; }
+    void SetNewPageDefaults(const PageDefaults& defaults) { pageDefaults_ = defaults; }
+    const DocumentSettings& Documents() const { return documents_; }
+    void SetDocuments(const DocumentSettings& documents) { documents_ = documents; }
+    const ToolSettings& Tools() const { return tools_; }
+    void SetTools(const ToolSettings& tools) { tools_ = tools; }
+    const ViewSettings& View() const { return view_; }
+    /// Takes effect at once on every page, the tabs and the status bar.
+    void SetView(const ViewSettings& view);
+    /// The find and replace options.
+    const FindOptions& FindSettings() const { return findSettings_; }
+    void SetFindSettings(const FindOptions& options) { findSettings_ = options; }
+
+    // ---- Commands (MainFormMenus.cpp, MainFormWiring.cpp) ----
+    /// Runs the command's handler, as its menu entry, shortcut or button does; nothing
+    /// when it has none.
+    void RunCommand(Command command);
+    bool IsWired(Command command) const;
+    /// Brings every entry and button to the state CommandStates gives.
+    void UpdateCommandStates();
+    void StartBtnClick();
+    /// Opens the editor pop-up menu at `globalPos`.
+    void EditorMenuPopup(const QPoint& globalPos);
+    /// The Start menu and editor menu entries and their submenus' entries, by control
+    /// name ("Open1", "Undo2", "File1").
+    QAction* Action(const std::string& name) const;
+    QToolButton* Button(const std::string& name) const;
+    /// "StartMenu", "EditorMenu", or a submenu by its entry's name ("Documents").
+    QMenu* Menu(const std::string& name) const;
 
     // ---- Pages (MainFormPages.cpp) ----
     /// Appends a page carrying `fileName` (empty: untitled), activates it; reads no file.
@@ -81,15 +111,12 @@ public:
     void ClosePage(QWidget* sheet);
     /// Page activation: status, focus, window caption and application title.
     void PageCtrlChange();
-    void SetTabStops(MemoControl* memo, int tabSize);
-    void ApplyColors();
     int PageCount() const;
     QWidget* Page(int index) const;
     QWidget* ActivePage() const;
+    bool IsPageVisible(int index) const;
     /// Makes `sheet` the active page and runs PageCtrlChange.
     void ActivatePage(QWidget* sheet);
-    /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
-    void ApplyMultiLinePages();
 
     void New1Click();
     void Close1Click();
@@ -101,9 +128,8 @@ public:
     void Delete1Click();
     void SelectAll1Click();
 
-    // ---- Status bar, command states, text control events (MainFormStatus.cpp) ----
+    // ---- Status bar and text control events (MainFormStatus.cpp, MainFormInput.cpp) ----
     void UpdateStatus();
-    void UpdateCommandStates();
     void MemoChange();
     void MemoClick();
     void MemoDblClick();
@@ -112,9 +138,10 @@ public:
     void MemoKeyUp(MemoKeyEvent& event);
     void MemoMouseDown(const MemoMouseEvent& event);
     void MemoMouseUp(const MemoMouseEvent& event);
+    /// The insert/overwrite toggle, as the Insert key released alone.
+    void pnlInsertDblClick();
 
     // ---- Start-up and shutdown (MainFormStartup.cpp) ----
-    void FormCreate();
     void FormShow();
     /// Opens the pages the command line names (wildcards expanded) against `currentDir`.
     void ProcessCommandLine(const std::vector<std::string>& arguments,
@@ -124,23 +151,7 @@ public:
     void FormClose();
     void Exit1Click();
 
-    // ---- Menus (MainFormMenus.cpp) ----
-    void StartBtnClick();
-    /// Opens the editor pop-up menu at `globalPos`.
-    void EditorMenuPopup(const QPoint& globalPos);
-    /// The Start menu and editor menu entries and their submenus' entries, by control
-    /// name ("Open1", "Undo2", "File1").
-    QAction* Action(const std::string& name) const;
-    QToolButton* Button(const std::string& name) const;
-    /// "StartMenu", "EditorMenu", or a submenu by its entry's name ("Documents").
-    QMenu* Menu(const std::string& name) const;
-    /// Enables an entry or button, as far as its handler is wired.
-    void SetCommandEnabled(const std::string& name, bool enabled);
-    void SetCommandChecked(const std::string& name, bool checked);
-    bool IsWired(const std::string& handler) const;
-
-    // ---- Files (MainFormFiles.cpp) ----
-    enum class QuerySaveResult { PageClosable, PageSaved, Cancelled };
+    // ---- Files (MainFormFiles.cpp, MainFormDrop.cpp) ----
     /// Opens `fileName` in a new page; reports a missing or unreadable file.
     QWidget* OpenFile(const std::string& fileName);
     /// Asks whether a page with changes may be discarded.
@@ -151,7 +162,7 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void SaveAll1Click();
-    /// Files dropped on the window open as pages (MainFormDrop.cpp).
+    /// Files dropped on the window open as pages.
     void OpenDroppedFiles(const std::vector<std::string>& fileNames);
 
     // ---- Recent documents (MainFormRecent.cpp) ----
@@ -159,34 +170,7 @@ public:
     void RecentDocClick(int tag);
     void LoadRecentDocuments();
     void SaveRecentDocuments();
-    RecentDocumentOptions RecentOptions() const;
-    /// The Documents submenu from the list.
-    void RebuildDocumentsMenu();
-    /// Made with the desktop shell and the name comparison in WireDocuments.
-    RecentDocuments RecentDocs{nullptr, nullptr};
-
-    // ---- Editor input (MainFormInput.cpp) ----
-    void pnlInsertDblClick();
-    /// Drops, the mode panel double click and the Documents submenu.
-    void WireDocuments();
-
-    // ---- Document settings (loaded and saved with the settings) ----
-    bool SaveWithLineBreaks = false;
-    bool BackupFiles = false;
-    bool OpenInPagesDir = true;
-    bool UseFileGroups = true;
-    std::string FileGroupExt = ".GRU";
-    bool AddToShellMenu = true;
-    std::string FileTypes;  ///< empty: the built-in filter list
-    bool TabsAsSpaces = false;
-    int MaxRecentDocs = 10;
-    bool PurgeNonExistentFiles = true;
-    /// Where the Open dialog starts; the dialog leaves it at the folder last used.
-    std::string OpenDialogFolder;
-    /// Caret position (column, line) after the last single mouse press in a text
-    /// control, and whether a double click is waiting for its button release.
-    LineCol MouseDownPos;
-    bool DoubleClickPending = false;
+    const RecentDocuments& RecentDocs() const { return recentDocs_; }
 
     // ---- Column and line tools (MainFormLines.cpp) ----
     void CutCol1Click();
@@ -196,15 +180,10 @@ public:
     void Trim1Click();
     void ExpandTabs1Click();
     void Sort1Click();
-    /// Block Indent when the BlockIndent1 entry ran it, else Block Unindent.
-    void IndentClick();
-    /// Spaces that Block Indent adds and Block Unindent removes (1 to 99).
-    int IndentLength = 1;
-    /// The Trim dialog's last answers.
-    bool TrimLeft = true;
-    bool TrimRight = true;
+    /// Block Indent or Block Unindent.
+    void IndentClick(Command command);
 
-    // ---- Character and information tools (MainFormTools.cpp) ----
+    // ---- Character and information tools, format (MainFormTools.cpp) ----
     void ChangeCase1Click();
     void InsertSymbol1Click();
     void ShortFormat1Click();
@@ -224,33 +203,78 @@ public:
     void Replace1Click();
     /// Repeats the last confirmed find or replace; opens Find when there is no find text.
     void SearchAgain1Click();
-    /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
-    void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
-    /// Searches `page`; `startPage` is the page a Find In All Files run began on.
-    void SearchPage(QWidget* page, QWidget* startPage);
-    /// btnSearchAgain is enabled while there is a find text.
-    void UpdateSearchCommands();
-    /// The find and replace options (persisted by the settings).
-    FindOptions FindSettings;
-    /// Whether the last confirmed dialog was Replace; not persisted.
-    bool LastSearchWasReplace = false;
+    /// Whether the last confirmed dialog was Replace; not kept in the settings.
+    bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
     // ---- Settings, options and shell (MainFormSettings.cpp) ----
 
     // ---- Printing (MainFormPrint.cpp) ----
 
-    // ---- Main-window state that seeds new pages (loaded and saved with the settings) ----
-    bool LastInsertMode = true;
-    bool LastWordWrap = true;
-    int LastAlignment = 0;  ///< 0 left, 1 right, 2 centre
-    int LastTabSize = 8;
-    QFont EditorFont;
-    QColor ForegroundColor;
-    QColor BackgroundColor;
-    bool MultiLinePages = false;
-    bool ShowStatusBar = true;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
-    // ---- Controls ----
+private:
+    Prompts& prompts() { return *services_.prompts; }
+    Clipboard& clipboard() { return *services_.clipboard; }
+
+    // MainFormLayout.cpp
+    void CreateControls();
+    void FormCreate();
+    void SizeStartButton();
+    // MainFormMenus.cpp
+    void CreateMenus();
+    void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
+    void CreateToolButtons();
+    void WireCommands();
+    // MainFormWiring.cpp
+    std::function<void()> HandlerOf(Command command);
+    // MainFormPages.cpp
+    MemoControl* CreateMemo(QWidget* sheet);
+    void SetTabStops(MemoControl* memo, int tabSize);
+    /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
+    void ApplyMultiLinePages();
+    void ApplyFontAndColors(MemoControl* memo);
+    // MainFormRecent.cpp
+    RecentDocumentOptions RecentOptions() const;
+    void RebuildDocumentsMenu();
+    // MainFormInput.cpp
+    void WireDocuments();
+    // MainFormTools.cpp
+    void ApplyAlignment(TextAlignment alignment);
+    // MainFormSearch.cpp
+    /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
+    void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
+    /// Searches `page`; `startPage` is the page a Find In All Files run began on.
+    void SearchPage(QWidget* page, QWidget* startPage);
+
+    struct PageRecord {
+        std::unique_ptr<TMemoProperties> properties;
+        MemoControl* memo = nullptr;
+    };
+
+    MainFormServices services_;
+
+    // Settings
+    PageDefaults pageDefaults_;
+    DocumentSettings documents_;
+    ToolSettings tools_;
+    ViewSettings view_;
+    FindOptions findSettings_;
+
+    // Session state
+    /// Made with the desktop shell and the name comparison in WireDocuments.
+    RecentDocuments recentDocs_{nullptr, nullptr};
+    /// Where the Open dialog starts; the dialog leaves it at the folder last used.
+    std::string openDialogFolder_;
+    DoubleClickSelection doubleClick_;
+    bool lastSearchWasReplace_ = false;
+
+    // Controls
     QFrame* pnlEditor = nullptr;
     QTabWidget* PageCtrl = nullptr;
     QWidget* pnlStatus = nullptr;
@@ -267,44 +291,15 @@ public:
     QMenu* StartMenu = nullptr;
     QMenu* EditorMenu = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-    Prompts& prompts() { return *services_.prompts; }
-    Clipboard& clipboard() { return *services_.clipboard; }
-
-private:
-    using Handler = void (TMainForm::*)();
-
-    // MainFormLayout.cpp
-    void CreateControls();
-    void SizeStartButton();
-    // MainFormMenus.cpp
-    void CreateMenus();
-    void AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entries);
-    void CreateToolButtons();
-    void Wire(const std::string& handler, Handler method);
-    // MainFormWiring.cpp
-    void WireCommands();
-    // MainFormPages.cpp
-    MemoControl* CreateMemo(QWidget* sheet);
-
-    struct PageRecord {
-        std::unique_ptr<TMemoProperties> properties;
-        MemoControl* memo = nullptr;
-    };
-
-    MainFormServices services_;
-    std::map<const QWidget*, PageRecord> pages_;
+    // Commands
+    std::array<std::function<void()>, CommandCount> handlers_;
+    std::array<std::vector<QAction*>, CommandCount> commandActions_;
+    std::array<std::vector<QToolButton*>, CommandCount> commandButtons_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;
-    std::set<std::string> wired_;
+
+    std::map<const QWidget*, PageRecord> pages_;
     std::vector<std::string> commandLine_;
     int pageChangeSuppressed_ = 0;
     bool shown_ = false;

@@ -42,7 +42,7 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
                     [&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
             }
             model.SetTextLimit(0);
-            if (IsGroupFile(fileName, UseFileGroups, FileGroupExt)) {
+            if (IsGroupFile(fileName, documents_.UseFileGroups, documents_.FileGroupExt)) {
                 OpenGroupMembers(
                     model,
                     [this](const std::string& name) { return FindPageByFileName(name) != nullptr; },
@@ -59,7 +59,8 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
 
 SaveResult TMainForm::SavePage(QWidget* sheet, AskName askName) {
     TMemoProperties& properties = GetMemoProperties(sheet);
-    const SaveOptions options{SaveWithLineBreaks, BackupFiles, DialogFilters(FileTypes)};
+    const SaveOptions options{documents_.SaveWithLineBreaks, documents_.BackupFiles,
+                              DialogFilters(documents_.FileTypes)};
     const SaveResult result =
         SaveDocument(*properties.Memo, properties.FileName, askName, options, prompts(),
                      [this](const std::string& name) { AddRecentDocument(name, TellShell::Yes); });
@@ -69,30 +70,22 @@ SaveResult TMainForm::SavePage(QWidget* sheet, AskName askName) {
     return result;
 }
 
-TMainForm::QuerySaveResult TMainForm::QuerySavePage(QWidget* sheet) {
+QuerySaveResult TMainForm::QuerySavePage(QWidget* sheet) {
     const TMemoProperties& properties = GetMemoProperties(sheet);
-    switch (QuerySave(*properties.Memo, properties.FileName, prompts(),
-                      [&] { return SavePage(sheet, AskName::No); })) {
-        case vell::QuerySaveResult::PageClosable:
-            return QuerySaveResult::PageClosable;
-        case vell::QuerySaveResult::PageSaved:
-            return QuerySaveResult::PageSaved;
-        case vell::QuerySaveResult::Cancelled:
-            break;
-    }
-    return QuerySaveResult::Cancelled;
+    return QuerySave(*properties.Memo, properties.FileName, prompts(),
+                     [&] { return SavePage(sheet, AskName::No); });
 }
 
 void TMainForm::Open1Click() {
-    if (OpenInPagesDir)
-        OpenDialogFolder = ExtractFileDir(CurrentMemoProperties().FileName);
+    if (documents_.OpenInPagesDir)
+        openDialogFolder_ = ExtractFileDir(CurrentMemoProperties().FileName);
     FileDialogRequest request;
     request.title = "Open File";
-    request.folder = OpenDialogFolder;
-    request.filters = DialogFilters(FileTypes);
+    request.folder = openDialogFolder_;
+    request.filters = DialogFilters(documents_.FileTypes);
     const std::vector<std::string> names = prompts().OpenFileNames(request, /*multiple=*/true);
     if (!names.empty())
-        OpenDialogFolder = ExtractFileDir(names.back());
+        openDialogFolder_ = ExtractFileDir(names.back());
     for (const std::string& name : names)
         OpenFile(name);
     UpdateStatus();

@@ -2,11 +2,10 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <set>
 
+#include "app/PageOrder.h"
 #include "app/qt/MainCode.h"
-#include "text/CaretHelpers.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -48,25 +47,10 @@ private:
     TMainForm* form_;
 };
 
-/// Selects the identifier at (column, line), or the whole line when there is none.
-void SelectWordAt(TextControl& memo, LineCol at) {
-    const std::string text = GetLineText(memo, at.line);
-    int column = at.column;
-    const std::string word = WordAt(text, column, WordKind::Identifier);
-    const std::size_t start = memo.LineStart(at.line - 1);
-    if (word.empty()) {
-        memo.SetSelStart(start);
-        memo.SetSelLength(text.size());
-    } else {
-        memo.SetSelStart(start + static_cast<std::size_t>(column - 1));
-        memo.SetSelLength(word.size());
-    }
-}
-
 }  // namespace
 
 void TMainForm::WireDocuments() {
-    RecentDocs = RecentDocuments(services_.shell, [](const std::string& a, const std::string& b) {
+    recentDocs_ = RecentDocuments(services_.shell, [](const std::string& a, const std::string& b) {
         return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) ==
                0;
     });
@@ -78,51 +62,27 @@ void TMainForm::WireDocuments() {
 void TMainForm::MemoKeyDown(MemoKeyEvent& event) {
     const Qt::KeyboardModifiers chord = event.modifiers & kChordKeys;
     if ((chord == Qt::NoModifier || chord == Qt::ShiftModifier) && KeyTypes(event.key)) {
-        TMemoProperties& properties = CurrentMemoProperties();
-        TextControl& memo = *properties.Memo;
-        if (properties.InsertMode || memo.SelLength() > 0)
-            return;
-        // The typed character replaces the one after the caret; a line break is never
-        // taken apart, so at the end of a line the character goes in before it.
-        const std::size_t caret = memo.SelStart();
-        const std::string next = memo.TextRange(caret, 1);
-        if (!next.empty() && next != "\r")
-            memo.SetSelLength(1);
+        const TMemoProperties& properties = CurrentMemoProperties();
+        SelectCharToOverwrite(*properties.Memo, properties.InsertMode);
         return;
     }
     const bool tab = event.key == Qt::Key_Tab || event.key == Qt::Key_Backtab;
     if (tab && (chord & Qt::ControlModifier)) {
-        const int count = PageCount();
-        const int step = (chord & Qt::ShiftModifier) || event.key == Qt::Key_Backtab ? -1 : 1;
-        ActivatePage(Page((PageCtrl->currentIndex() + step + count) % count));
+        const bool back = (chord & Qt::ShiftModifier) || event.key == Qt::Key_Backtab;
+        ActivatePage(Page(AdjacentPage(PageCtrl->currentIndex(), PageCount(),
+                                       back ? PageStep::Previous : PageStep::Next)));
         event.handled = true;
     }
 }
 
 void TMainForm::MemoKeyPress(MemoCharEvent& event) {
-    if (event.ch != '\t' || !TabsAsSpaces)
+    if (event.ch != '\t' || !documents_.TabsAsSpaces)
         return;
-    TMemoProperties& properties = CurrentMemoProperties();
-    // A tab size of 0 has no stops to reach: the tab goes in as it is.
-    if (properties.TabSize <= 0)
-        return;
-    event.handled = true;
-    TextControl& memo = *properties.Memo;
-    if (!properties.InsertMode) {
-        memo.SetSelStart(memo.GetSelection().start);  // drop what overwrite selected
-        const LineCol at = GetCaretLineCol(memo);
-        const int size = properties.TabSize;
-        const int spaces = size - (at.column - 1) % size;
-        const int rest = static_cast<int>(GetLineText(memo, at.line).size()) - at.column + 1;
-        memo.SetSelLength(static_cast<std::size_t>(std::max(0, std::min(spaces, rest))));
-        memo.ReplaceSelection(std::string(static_cast<std::size_t>(spaces), ' '));
-    } else {
-        const LineCol at = GetCaretLineCol(memo);
-        const int size = properties.TabSize;
-        memo.ReplaceSelection(
-            std::string(static_cast<std::size_t>(size - (at.column - 1) % size), ' '));
+    const TMemoProperties& properties = CurrentMemoProperties();
+    if (TypeTabAsSpaces(*properties.Memo, properties.TabSize, properties.InsertMode)) {
+        event.handled = true;
+        MemoChange();
     }
-    MemoChange();
 }
 
 void TMainForm::MemoKeyUp(MemoKeyEvent& event) {
@@ -137,26 +97,21 @@ void TMainForm::MemoKeyUp(MemoKeyEvent& event) {
 void TMainForm::pnlInsertDblClick() {
     TMemoProperties& properties = CurrentMemoProperties();
     properties.InsertMode = !properties.InsertMode;
-    LastInsertMode = properties.InsertMode;
+    pageDefaults_.LastInsertMode = properties.InsertMode;
     UpdateStatus();
 }
 
 void TMainForm::MemoMouseDown(const MemoMouseEvent&) {
-    if (!DoubleClickPending)
-        MouseDownPos = GetCaretLineCol(*CurrentMemoProperties().Memo);
+    doubleClick_.MouseDown(*CurrentMemoProperties().Memo);
     UpdateStatus();
 }
 
 void TMainForm::MemoDblClick() {
-    DoubleClickPending = true;
-    SelectWordAt(*CurrentMemoProperties().Memo, MouseDownPos);
+    doubleClick_.DoubleClick(*CurrentMemoProperties().Memo);
 }
 
 void TMainForm::MemoMouseUp(const MemoMouseEvent&) {
-    if (DoubleClickPending) {
-        DoubleClickPending = false;
-        SelectWordAt(*CurrentMemoProperties().Memo, MouseDownPos);
-    }
+    doubleClick_.MouseUp(*CurrentMemoProperties().Memo);
     UpdateStatus();
 }
 

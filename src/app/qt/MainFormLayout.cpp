@@ -26,19 +26,13 @@ QLabel* StatusPanel(QWidget* parent, const char* name, const char* caption) {
 TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("MainForm"));
-    // Settings defaults; the settings store replaces them when the window is shown.
-    // "Courier New" is asked for by name: fontconfig maps it to a metric twin.
-    EditorFont = QFont(QStringLiteral("Courier New"), 10);
-    EditorFont.setStyleHint(QFont::TypeWriter);
-    ForegroundColor = palette().color(QPalette::Text);
-    BackgroundColor = palette().color(QPalette::Base);
-
     setWindowTitle(QStringLiteral("Vell"));
     setGeometry(192, 84, 557, 216);
     CreateControls();
     CreateMenus();
     CreateToolButtons();
     WireCommands();
+    WireDocuments();
     FormCreate();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.

@@ -1,5 +1,3 @@
-#include <QAction>
-
 #include "app/qt/MainCode.h"
 #include "platform/qt/QtLocaleServices.h"
 #include "text/CaretHelpers.h"
@@ -49,11 +47,11 @@ void TMainForm::PasteCol1Click() {
 
 void TMainForm::Trim1Click() {
     TTrimDlg dialog(this);
-    dialog.SetSides({TrimLeft, TrimRight});
+    dialog.SetSides({tools_.TrimLeft, tools_.TrimRight});
     if (dialog.exec() == QDialog::Accepted) {
         const TrimSides sides = dialog.Sides();
-        TrimLeft = sides.left;
-        TrimRight = sides.right;
+        tools_.TrimLeft = sides.left;
+        tools_.TrimRight = sides.right;
         BusyCursor busy;
         TrimWhitespace(*CurrentMemoProperties().Memo, sides);
     }
@@ -78,13 +76,13 @@ void TMainForm::Sort1Click() {
     UpdateStatus();
 }
 
-void TMainForm::IndentClick() {
-    // Block Indent and Block Unindent share this handler; the entry that ran it decides.
-    const bool indent = sender() != nullptr && sender() == Action("BlockIndent1");
+void TMainForm::IndentClick(Command command) {
     {
         BusyCursor busy;
-        BlockIndent(*CurrentMemoProperties().Memo,
-                    indent ? IndentDirection::Indent : IndentDirection::Unindent, IndentLength);
+        BlockIndent(
+            *CurrentMemoProperties().Memo,
+            command == Command::BlockIndent ? IndentDirection::Indent : IndentDirection::Unindent,
+            tools_.IndentLength);
     }
     UpdateStatus();
 }

@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/CommandStates.h"
 #include "app/CommandTable.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
+#include "platform/Clipboard.h"
+#include "text/qt/MemoControl.h"
 
 namespace vell {
 namespace {
 
-const char* const HandlerProperty = "handler";
 const char* const PictureProperty = "picture";
 
 QString Qs(const std::string& text) {
@@ -70,11 +72,10 @@ void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entrie
             }
             case MenuEntryKind::Command:
                 action = menu->addAction(Qs(entry.caption));
-                action->setEnabled(false);  // until its handler is wired
+                commandActions_[Index(*entry.command)].push_back(action);
                 break;
         }
         action->setObjectName(Qs(entry.name));
-        action->setProperty(HandlerProperty, Qs(entry.handler));
         action->setProperty(PictureProperty, entry.picture);
         if (entry.picture >= 0)
             action->setIcon(Picture(entry.picture));
@@ -104,32 +105,62 @@ void TMainForm::CreateToolButtons() {
         button->setIcon(Picture(entry.picture));
         button->setToolTip(Qs(entry.hint));
         button->setCheckable(entry.toggle);
-        button->setProperty(HandlerProperty, Qs(entry.handler));
         button->setProperty(PictureProperty, entry.picture);
-        button->setEnabled(false);
         buttons_[entry.name] = button;
+        commandButtons_[Index(entry.command)].push_back(button);
     }
 }
 
-void TMainForm::Wire(const std::string& handler, Handler method) {
-    wired_.insert(handler);
-    const QString name = Qs(handler);
-    for (const auto& [entryName, action] : actions_) {
-        if (action->menu() != nullptr || action->property(HandlerProperty).toString() != name)
-            continue;
-        connect(action, &QAction::triggered, this, [this, method] { (this->*method)(); });
-        action->setEnabled(true);
-    }
-    for (const auto& [buttonName, button] : buttons_) {
-        if (button->property(HandlerProperty).toString() != name)
-            continue;
-        connect(button, &QToolButton::clicked, this, [this, method] { (this->*method)(); });
-        button->setEnabled(true);
+void TMainForm::WireCommands() {
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        handlers_[i] = HandlerOf(command);
+        const bool wired = IsWired(command);
+        for (QAction* action : commandActions_[i]) {
+            action->setEnabled(wired);
+            connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+        }
+        for (QToolButton* button : commandButtons_[i]) {
+            button->setEnabled(wired);
+            connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
+        }
     }
 }
 
-bool TMainForm::IsWired(const std::string& handler) const {
-    return wired_.count(handler) != 0;
+void TMainForm::RunCommand(Command command) {
+    if (const auto& handler = handlers_[Index(command)])
+        handler();
+}
+
+bool TMainForm::IsWired(Command command) const {
+    return static_cast<bool>(handlers_[Index(command)]);
+}
+
+void TMainForm::UpdateCommandStates() {
+    if (closed_)
+        return;
+    const TMemoProperties& page = CurrentMemoProperties();
+    EditorState state;
+    ReadPageState(*page.Memo, state);
+    state.insertMode = page.InsertMode;
+    state.clipboardHasText = clipboard().HasText();
+    state.pageCount = PageCount();
+    state.hasFindText = !findSettings_.FindEditText.empty();
+
+    const CommandStateTable states = CommandStates(state);
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const bool wired = IsWired(static_cast<Command>(i));
+        for (QAction* action : commandActions_[i]) {
+            action->setEnabled(wired && states[i].enabled);
+            if (action->isCheckable())
+                action->setChecked(states[i].checked);
+        }
+        for (QToolButton* button : commandButtons_[i]) {
+            button->setEnabled(wired && states[i].buttonEnabled);
+            if (button->isCheckable())
+                button->setChecked(states[i].checked);
+        }
+    }
 }
 
 QAction* TMainForm::Action(const std::string& name) const {
@@ -145,26 +176,6 @@ QToolButton* TMainForm::Button(const std::string& name) const {
 QMenu* TMainForm::Menu(const std::string& name) const {
     const auto it = menus_.find(name);
     return it == menus_.end() ? nullptr : it->second;
-}
-
-void TMainForm::SetCommandEnabled(const std::string& name, bool enabled) {
-    QObject* target = Action(name);
-    if (target == nullptr)
-        target = Button(name);
-    if (target == nullptr)
-        return;
-    const bool wired = IsWired(target->property(HandlerProperty).toString().toStdString());
-    if (auto* action = qobject_cast<QAction*>(target))
-        action->setEnabled(wired && enabled);
-    else
-        static_cast<QToolButton*>(target)->setEnabled(wired && enabled);
-}
-
-void TMainForm::SetCommandChecked(const std::string& name, bool checked) {
-    if (QAction* action = Action(name))
-        action->setChecked(checked);
-    else if (QToolButton* button = Button(name))
-        button->setChecked(checked);
 }
 
 void TMainForm::StartBtnClick() {

@@ -6,6 +6,7 @@
 #include "app/DisplayName.h"
 #include "app/PageOrder.h"
 #include "app/qt/MainCode.h"
+#include "app/qt/ViewSettingsQt.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -36,13 +37,12 @@ MemoControl* TMainForm::CreateMemo(QWidget* sheet) {
     sheet->layout()->addWidget(memo);
     memo->SetWantTabs(true);
     memo->SetHideSelection(false);
-    memo->SetEditorFont(EditorFont);
-    memo->SetColors(ForegroundColor, BackgroundColor);
+    ApplyFontAndColors(memo);
     TextModel& model = memo->Model();
     model.SetClipboard(services_.clipboard);
-    model.SetWordWrap(LastWordWrap);
-    model.SetScrollBars(LastWordWrap ? ScrollBarMode::Vertical : ScrollBarMode::Both);
-    model.SetAlignment(static_cast<TextAlignment>(LastAlignment));
+    model.SetWordWrap(pageDefaults_.LastWordWrap);
+    model.SetScrollBars(pageDefaults_.LastWordWrap ? ScrollBarMode::Vertical : ScrollBarMode::Both);
+    model.SetAlignment(pageDefaults_.LastAlignment);
     connect(memo, &MemoControl::Changed, this, &TMainForm::MemoChange);
     connect(memo, &MemoControl::Clicked, this, &TMainForm::MemoClick);
     connect(memo, &MemoControl::DoubleClicked, this, &TMainForm::MemoDblClick);
@@ -65,8 +65,8 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     auto properties = std::make_unique<TMemoProperties>();
     properties->Memo = &memo->Model();
     properties->FileName = fileName;
-    properties->TabSize = LastTabSize;
-    properties->InsertMode = LastInsertMode;
+    properties->TabSize = pageDefaults_.LastTabSize;
+    properties->InsertMode = pageDefaults_.LastInsertMode;
     SetTabStops(memo, properties->TabSize);
     pages_[sheet] = PageRecord{std::move(properties), memo};
     {
@@ -162,9 +162,21 @@ void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {
     memo->viewport()->update();
 }
 
-void TMainForm::ApplyColors() {
-    for (auto& [sheet, page] : pages_)
-        page.memo->SetColors(ForegroundColor, BackgroundColor);
+void TMainForm::ApplyFontAndColors(MemoControl* memo) {
+    memo->SetEditorFont(ToQFont(view_.Font));
+    memo->SetColors(ToQColor(view_.ForegroundColor, palette()),
+                    ToQColor(view_.BackgroundColor, palette()));
+}
+
+void TMainForm::SetView(const ViewSettings& view) {
+    view_ = view;
+    for (auto& [sheet, page] : pages_) {
+        ApplyFontAndColors(page.memo);
+        // Tab stops are pixels: a new space width needs them set again.
+        SetTabStops(page.memo, page.properties->TabSize);
+    }
+    ApplyMultiLinePages();
+    pnlStatus->setVisible(view_.ShowStatusBar);
 }
 
 int TMainForm::PageCount() const {
@@ -179,6 +191,10 @@ QWidget* TMainForm::ActivePage() const {
     return PageCtrl->currentWidget();
 }
 
+bool TMainForm::IsPageVisible(int index) const {
+    return PageCtrl->isTabVisible(index);
+}
+
 void TMainForm::ActivatePage(QWidget* sheet) {
     {
         PageChangeGuard guard(pageChangeSuppressed_);
@@ -191,8 +207,8 @@ void TMainForm::ApplyMultiLinePages() {
     // A tab bar has one row only. With MultiLinePages every tab is shown at once,
     // narrowed and elided as needed; otherwise the tabs keep their width and the bar
     // scrolls.
-    PageCtrl->setUsesScrollButtons(!MultiLinePages);
-    PageCtrl->setElideMode(MultiLinePages ? Qt::ElideRight : Qt::ElideNone);
+    PageCtrl->setUsesScrollButtons(!view_.MultiLinePages);
+    PageCtrl->setElideMode(view_.MultiLinePages ? Qt::ElideRight : Qt::ElideNone);
 }
 
 void TMainForm::New1Click() {

@@ -12,11 +12,11 @@
 namespace vell {
 
 RecentDocumentOptions TMainForm::RecentOptions() const {
-    return {MaxRecentDocs, AddToShellMenu, PurgeNonExistentFiles};
+    return {documents_.MaxRecentDocs, documents_.AddToShellMenu, documents_.PurgeNonExistentFiles};
 }
 
 void TMainForm::AddRecentDocument(const std::string& fileName, TellShell tellShell) {
-    RecentDocs.Add(fileName, tellShell, RecentOptions());
+    recentDocs_.Add(fileName, tellShell, RecentOptions());
     RebuildDocumentsMenu();
 }
 
@@ -25,7 +25,7 @@ void TMainForm::RebuildDocumentsMenu() {
     if (documents == nullptr)
         return;
     documents->clear();
-    for (const RecentMenuEntry& entry : RecentDocs.MenuEntries()) {
+    for (const RecentMenuEntry& entry : recentDocs_.MenuEntries()) {
         // A '&' in a name is a literal one, not a mnemonic.
         QString caption = QString::fromStdString(entry.caption);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -38,7 +38,7 @@ void TMainForm::RebuildDocumentsMenu() {
 }
 
 void TMainForm::RecentDocClick(int tag) {
-    if (const auto name = RecentDocs.NameAt(tag))
+    if (const auto name = recentDocs_.NameAt(tag))
         OpenFile(*name);
     UpdateStatus();
 }
@@ -48,7 +48,7 @@ void TMainForm::LoadRecentDocuments() {
         AddRecentDocument({}, TellShell::No);
         return;
     }
-    vell::LoadRecentDocuments(RecentDocs, *services_.settings, RecentOptions(), &FileExists);
+    vell::LoadRecentDocuments(recentDocs_, *services_.settings, RecentOptions(), &FileExists);
     RebuildDocumentsMenu();
 }
 
@@ -56,7 +56,7 @@ void TMainForm::SaveRecentDocuments() {
     if (services_.settings == nullptr)
         return;
     try {
-        vell::SaveRecentDocuments(RecentDocs, *services_.settings);
+        vell::SaveRecentDocuments(recentDocs_, *services_.settings);
         services_.settings->Flush();
     } catch (const std::exception& error) {
         prompts().Fail(error.what());

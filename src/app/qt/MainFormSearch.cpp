@@ -14,7 +14,7 @@ class MainFormPages final : public SearchPages {
 public:
     explicit MainFormPages(TMainForm& form) : form_(form) {}
     int PageCount() const override { return form_.PageCount(); }
-    bool IsTabVisible(int page) const override { return form_.PageCtrl->isTabVisible(page); }
+    bool IsTabVisible(int page) const override { return form_.IsPageVisible(page); }
     TextControl& Control(int page) override {
         return *form_.GetMemoProperties(form_.Page(page)).Memo;
     }
@@ -41,7 +41,7 @@ void TMainForm::Replace1Click() {
 }
 
 void TMainForm::SearchAgain1Click() {
-    if (FindSettings.FindEditText.empty()) {
+    if (findSettings_.FindEditText.empty()) {
         Find1Click();
         return;
     }
@@ -51,11 +51,11 @@ void TMainForm::SearchAgain1Click() {
 
 void TMainForm::ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight) {
     const std::optional<FindOptions> confirmed = ExecuteFindDialog(
-        this, prompts(), caption, mode, clientHeight, FindSettings, *CurrentMemoProperties().Memo);
+        this, prompts(), caption, mode, clientHeight, findSettings_, *CurrentMemoProperties().Memo);
     if (confirmed) {
-        LastSearchWasReplace = mode == SearchMode::Replace;
-        FindSettings = *confirmed;
-        if (!FindSettings.FindFromCursor)
+        lastSearchWasReplace_ = mode == SearchMode::Replace;
+        findSettings_ = *confirmed;
+        if (!findSettings_.FindFromCursor)
             CurrentMemoProperties().Memo->SetSelStart(0);
         SearchAgain1Click();
     }
@@ -64,14 +64,9 @@ void TMainForm::ShowFindDialog(const QString& caption, SearchMode mode, int clie
 
 void TMainForm::SearchPage(QWidget* page, QWidget* startPage) {
     MainFormPages pages(*this);
-    vell::SearchPage(pages, prompts(), FindSettings,
-                     LastSearchWasReplace ? SearchMode::Replace : SearchMode::Find,
+    vell::SearchPage(pages, prompts(), findSettings_,
+                     lastSearchWasReplace_ ? SearchMode::Replace : SearchMode::Find,
                      PageCtrl->indexOf(page), PageCtrl->indexOf(startPage));
-}
-
-void TMainForm::UpdateSearchCommands() {
-    // The menu entry stays enabled: with nothing to find it opens the Find dialog.
-    SetCommandEnabled("btnSearchAgain", !FindSettings.FindEditText.empty());
 }
 
 }  // namespace vell

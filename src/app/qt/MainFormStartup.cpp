@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTabWidget>
 
 #include "app/CommandLine.h"
@@ -42,7 +43,7 @@ void TMainForm::FormShow() {
     // The settings are loaded here (settings store), before the first page is made.
     LoadRecentDocuments();
     ApplyMultiLinePages();
-    pnlStatus->setVisible(ShowStatusBar);
+    pnlStatus->setVisible(view_.ShowStatusBar);
     NewPage({});  // the start-up page
     ProcessCommandLine(commandLine_, QDir::currentPath().toUtf8().toStdString());
 }

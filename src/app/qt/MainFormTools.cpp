@@ -4,11 +4,13 @@
 #include <chrono>
 
 #include "app/qt/MainCode.h"
+#include "app/qt/ViewSettingsQt.h"
 #include "platform/qt/QtLocaleServices.h"
 #include "text/qt/MemoControl.h"
 #include "tools/ChangeCase.h"
 #include "tools/CharStatistics.h"
 #include "tools/GoToLine.h"
+#include "tools/MovePage.h"
 #include "tools/SymbolTable.h"
 #include "tools/TimeDate.h"
 #include "tools/WordWrap.h"
@@ -68,31 +70,27 @@ void TMainForm::GoToLine1Click() {
 void TMainForm::WordWrap1Click() {
     MemoControl* memo = CurrentMemo();
     const int tabStop = std::max(0, CurrentMemoProperties().TabSize) * memo->SpaceWidth();
-    LastWordWrap = ToggleWordWrap(memo->Model(), tabStop);
+    pageDefaults_.LastWordWrap = ToggleWordWrap(memo->Model(), tabStop);
     memo->viewport()->update();
     UpdateStatus();
 }
 
-namespace {
-
-void ApplyAlignment(TMainForm& form, TextAlignment alignment) {
-    form.CurrentMemo()->Model().SetAlignment(alignment);
-    form.LastAlignment = static_cast<int>(alignment);  // stored as 0 left, 1 right, 2 centre
-    form.UpdateStatus();
+void TMainForm::ApplyAlignment(TextAlignment alignment) {
+    CurrentMemo()->Model().SetAlignment(alignment);
+    pageDefaults_.LastAlignment = alignment;
+    UpdateStatus();
 }
 
-}  // namespace
-
 void TMainForm::Left1Click() {
-    ApplyAlignment(*this, TextAlignment::Left);
+    ApplyAlignment(TextAlignment::Left);
 }
 
 void TMainForm::Center1Click() {
-    ApplyAlignment(*this, TextAlignment::Center);
+    ApplyAlignment(TextAlignment::Center);
 }
 
 void TMainForm::Right1Click() {
-    ApplyAlignment(*this, TextAlignment::Right);
+    ApplyAlignment(TextAlignment::Right);
 }
 
 void TMainForm::Font1Click() {
@@ -100,12 +98,12 @@ void TMainForm::Font1Click() {
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, memo->EditorFont(), this);
     if (ok) {
-        memo->SetEditorFont(font);
-        // The text keeps the foreground colour setting, whatever the dialog offered.
-        memo->SetColors(ForegroundColor, memo->BackgroundColor());
+        // The page takes the font and the colour setting, whatever colour the dialog
+        // offered; new pages take the font too, the other open pages keep theirs.
+        view_.Font = ToFontSettings(font);
+        ApplyFontAndColors(memo);
         // Tab stops are pixels: a new space width needs them set again.
         SetTabStops(memo, CurrentMemoProperties().TabSize);
-        EditorFont = font;
     }
     UpdateStatus();
 }
@@ -115,7 +113,7 @@ void TMainForm::Tabs1Click() {
     int size = properties.TabSize;
     if (InputInteger(this, tr("Tab Size"), tr("Enter the tab width in spaces:"), size, 0, 96)) {
         properties.TabSize = size;
-        LastTabSize = size;
+        pageDefaults_.LastTabSize = size;
         SetTabStops(CurrentMemo(), size);
     }
     UpdateStatus();
@@ -127,8 +125,14 @@ void TMainForm::MovePage1Click() {
     if (!InputInteger(this, tr("Move Page"), tr("Enter destination position:"), position, 1,
                       PageCount()))
         return;
-    // Moving a tab keeps the other tabs' order and the moved page active.
-    PageCtrl->tabBar()->moveTab(from, position - 1);
+    std::vector<QWidget*> before;
+    for (int i = 0; i < PageCount(); ++i)
+        before.push_back(Page(i));
+    const std::vector<std::size_t> order = MovedPageOrder(
+        before.size(), static_cast<std::size_t>(from), static_cast<std::size_t>(position - 1));
+    // Moving tabs keeps each page's widget, so the moved page stays active.
+    for (std::size_t i = 0; i < order.size(); ++i)
+        PageCtrl->tabBar()->moveTab(PageCtrl->indexOf(before[order[i]]), static_cast<int>(i));
 }
 
 }  // namespace vell

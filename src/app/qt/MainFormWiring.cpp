@@ -2,64 +2,114 @@
 
 namespace vell {
 
-// Every handler named in the command table that exists is wired here, one line each;
-// Wire connects all menu entries and tool buttons that name it and enables them.
-void TMainForm::WireCommands() {
-    // Pages and editing (MainFormPages.cpp)
-    Wire("New1Click", &TMainForm::New1Click);
-    Wire("Close1Click", &TMainForm::Close1Click);
-    Wire("CloseAll1Click", &TMainForm::CloseAll1Click);
-    Wire("Undo1Click", &TMainForm::Undo1Click);
-    Wire("Cut1Click", &TMainForm::Cut1Click);
-    Wire("Copy1Click", &TMainForm::Copy1Click);
-    Wire("Paste1Click", &TMainForm::Paste1Click);
-    Wire("Delete1Click", &TMainForm::Delete1Click);
-    Wire("SelectAll1Click", &TMainForm::SelectAll1Click);
+// The dispatch table: the handler of every command. The switch names every command, so a
+// new command without a line here does not compile (-Wswitch); a command whose handler
+// is not built yet returns none, and its entries and buttons stay disabled.
+std::function<void()> TMainForm::HandlerOf(Command command) {
+    switch (command) {
+        // Pages and editing (MainFormPages.cpp)
+        case Command::New:
+            return [this] { New1Click(); };
+        case Command::Close:
+            return [this] { Close1Click(); };
+        case Command::CloseAll:
+            return [this] { CloseAll1Click(); };
+        case Command::Undo:
+            return [this] { Undo1Click(); };
+        case Command::Cut:
+            return [this] { Cut1Click(); };
+        case Command::Copy:
+            return [this] { Copy1Click(); };
+        case Command::Paste:
+            return [this] { Paste1Click(); };
+        case Command::Delete:
+            return [this] { Delete1Click(); };
+        case Command::SelectAll:
+            return [this] { SelectAll1Click(); };
+        case Command::Exit:
+            return [this] { Exit1Click(); };
 
-    // Start-up and shutdown (MainFormStartup.cpp)
-    Wire("Exit1Click", &TMainForm::Exit1Click);
+        // Files (MainFormFiles.cpp)
+        case Command::Open:
+            return [this] { Open1Click(); };
+        case Command::OpenFileAtCursor:
+            return [this] { OpenFile1Click(); };
+        case Command::Save:
+            return [this] { Save1Click(); };
+        case Command::SaveAs:
+            return [this] { SaveAs1Click(); };
+        case Command::SaveAll:
+            return [this] { SaveAll1Click(); };
 
-    // Files (MainFormFiles.cpp), recent documents, drops and editor input
-    Wire("Open1Click", &TMainForm::Open1Click);
-    Wire("OpenFile1Click", &TMainForm::OpenFile1Click);
-    Wire("Save1Click", &TMainForm::Save1Click);
-    Wire("SaveAs1Click", &TMainForm::SaveAs1Click);
-    Wire("SaveAll1Click", &TMainForm::SaveAll1Click);
-    WireDocuments();
+        // Column and line tools (MainFormLines.cpp)
+        case Command::CutColumns:
+            return [this] { CutCol1Click(); };
+        case Command::CopyColumns:
+            return [this] { CopyCol1Click(); };
+        case Command::PasteColumns:
+            return [this] { PasteCol1Click(); };
+        case Command::DeleteColumns:
+            return [this] { DeleteCol1Click(); };
+        case Command::Trim:
+            return [this] { Trim1Click(); };
+        case Command::ExpandTabs:
+            return [this] { ExpandTabs1Click(); };
+        case Command::Sort:
+            return [this] { Sort1Click(); };
+        case Command::BlockIndent:
+        case Command::BlockUnindent:
+            return [this, command] { IndentClick(command); };
 
-    // Column and line tools (MainFormLines.cpp)
-    Wire("CutCol1Click", &TMainForm::CutCol1Click);
-    Wire("CopyCol1Click", &TMainForm::CopyCol1Click);
-    Wire("PasteCol1Click", &TMainForm::PasteCol1Click);
-    Wire("DeleteCol1Click", &TMainForm::DeleteCol1Click);
-    Wire("Trim1Click", &TMainForm::Trim1Click);
-    Wire("ExpandTabs1Click", &TMainForm::ExpandTabs1Click);
-    Wire("Sort1Click", &TMainForm::Sort1Click);
-    Wire("IndentClick", &TMainForm::IndentClick);
+        // Character and information tools, format (MainFormTools.cpp)
+        case Command::ChangeCase:
+            return [this] { ChangeCase1Click(); };
+        case Command::InsertSymbol:
+            return [this] { InsertSymbol1Click(); };
+        case Command::ShortTimeDate:
+            return [this] { ShortFormat1Click(); };
+        case Command::LongTimeDate:
+            return [this] { LongFormat1Click(); };
+        case Command::Statistics:
+            return [this] { Statistics1Click(); };
+        case Command::GoToLine:
+            return [this] { GoToLine1Click(); };
+        case Command::WordWrap:
+            return [this] { WordWrap1Click(); };
+        case Command::AlignLeft:
+            return [this] { Left1Click(); };
+        case Command::AlignCenter:
+            return [this] { Center1Click(); };
+        case Command::AlignRight:
+            return [this] { Right1Click(); };
+        case Command::Font:
+            return [this] { Font1Click(); };
+        case Command::Tabs:
+            return [this] { Tabs1Click(); };
+        case Command::MovePage:
+            return [this] { MovePage1Click(); };
 
-    // Character and information tools (MainFormTools.cpp)
-    Wire("ChangeCase1Click", &TMainForm::ChangeCase1Click);
-    Wire("InsertSymbol1Click", &TMainForm::InsertSymbol1Click);
-    Wire("ShortFormat1Click", &TMainForm::ShortFormat1Click);
-    Wire("LongFormat1Click", &TMainForm::LongFormat1Click);
-    Wire("Statistics1Click", &TMainForm::Statistics1Click);
-    Wire("GoToLine1Click", &TMainForm::GoToLine1Click);
-    Wire("WordWrap1Click", &TMainForm::WordWrap1Click);
-    Wire("Left1Click", &TMainForm::Left1Click);
-    Wire("Center1Click", &TMainForm::Center1Click);
-    Wire("Right1Click", &TMainForm::Right1Click);
-    Wire("Font1Click", &TMainForm::Font1Click);
-    Wire("Tabs1Click", &TMainForm::Tabs1Click);
-    Wire("MovePage1Click", &TMainForm::MovePage1Click);
+        // Search (MainFormSearch.cpp)
+        case Command::Find:
+            return [this] { Find1Click(); };
+        case Command::Replace:
+            return [this] { Replace1Click(); };
+        case Command::SearchAgain:
+            return [this] { SearchAgain1Click(); };
 
-    // Search (MainFormSearch.cpp)
-    Wire("Find1Click", &TMainForm::Find1Click);
-    Wire("Replace1Click", &TMainForm::Replace1Click);
-    Wire("SearchAgain1Click", &TMainForm::SearchAgain1Click);
+        // Settings, options and shell
+        case Command::Options:
+        case Command::Run:
+        case Command::RunTextAtCursor:
+        case Command::SendMail:
+            return {};
 
-    // Settings, options and shell (MainFormSettings.cpp)
-
-    // Printing (MainFormPrint.cpp)
+        // Printing
+        case Command::PageSetup:
+        case Command::PrintPreview:
+        case Command::Print:
+            return {};
+    }
+    return {};
 }
 
 }  // namespace vell

@@ -85,7 +85,7 @@ TEST_F(Documents, GroupOpensItsMembersOnceAndEndsFirstInTheList) {
     EXPECT_EQ(DocumentsMenu(),
               (std::vector<std::string>{"1:  " + Path("set.gru"), "2:  " + Path("b.txt"),
                                         "3:  " + Path("a.txt")}));
-    form->UseFileGroups = false;
+    SetDocuments([](DocumentSettings& d) { d.UseFileGroups = false; });
     form->OpenFile(Path("set.gru"));
     EXPECT_EQ(form->PageCount(), 4);
 }
@@ -97,9 +97,9 @@ TEST_F(Documents, SaveAsksForANameOnlyWhenNeeded) {
     EXPECT_EQ(Read("report.txt"), "text");
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"report.txt"});
     EXPECT_EQ(Caption(form.get()), Path("report.txt"));
-    EXPECT_EQ(form->pnlMod->text(), QString());
+    EXPECT_EQ(Child<QLabel>("pnlMod")->text(), QString());
 
-    form->BackupFiles = true;
+    SetDocuments([](DocumentSettings& d) { d.BackupFiles = true; });
     Memo().ReplaceSelection(" more");
     form->Save1Click();  // named: no dialog
     EXPECT_EQ(Read("report.txt"), "text more");
@@ -149,7 +149,7 @@ TEST_F(Documents, RecentListSurvivesARestartAndOpensFromTheMenu) {
     EXPECT_EQ((store.values[{"RecentFiles", "NumFiles"}]), "1");
     EXPECT_EQ((store.values[{"RecentFiles", "File0"}]), Path("a.txt"));
 
-    form->MaxRecentDocs = 0;
+    SetDocuments([](DocumentSettings& d) { d.MaxRecentDocs = 0; });
     form->AddRecentDocument(Path("a.txt"), TellShell::Yes);
     EXPECT_EQ(DocumentsMenu(), std::vector<std::string>{"(Empty)"});
     EXPECT_FALSE(form->Menu("Documents")->actions()[0]->isEnabled());
@@ -176,7 +176,7 @@ TEST_F(Documents, OverwriteReplacesTheNextCharacterButNeverALineBreak) {
     QApplication::setActiveWindow(form.get());
     Memo().SetText("abc\r\nd");
     form->pnlInsertDblClick();
-    EXPECT_EQ(form->pnlInsert->text(), QStringLiteral("Overwrite"));
+    EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Overwrite"));
     Memo().SetSelStart(1);
     QTest::keyClick(form->CurrentMemo(), Qt::Key_X);
     EXPECT_EQ(Memo().Text(), "axc\r\nd");
@@ -192,15 +192,15 @@ TEST_F(Documents, OverwriteReplacesTheNextCharacterButNeverALineBreak) {
     EXPECT_EQ(Memo().Text(), "zy\r\nd");  // a selection is replaced as in insert mode
 
     QTest::keyClick(form->CurrentMemo(), Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(form->pnlInsert->text(), QStringLiteral("Overwrite"));
+    EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Overwrite"));
     QTest::keyClick(form->CurrentMemo(), Qt::Key_Insert);
-    EXPECT_EQ(form->pnlInsert->text(), QStringLiteral("Insert"));
-    EXPECT_TRUE(form->LastInsertMode);
+    EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Insert"));
+    EXPECT_TRUE(form->NewPageDefaults().LastInsertMode);
 }
 
 TEST_F(Documents, TabAsSpacesReachesTheNextStop) {
     QApplication::setActiveWindow(form.get());
-    form->TabsAsSpaces = true;
+    SetDocuments([](DocumentSettings& d) { d.TabsAsSpaces = true; });
     struct Case {
         const char* name;
         int tabSize;
@@ -231,12 +231,12 @@ TEST_F(Documents, CtrlTabWrapsAroundThePages) {
     QApplication::setActiveWindow(form.get());
     form->New1Click();
     form->New1Click();
-    ASSERT_EQ(form->PageCtrl->currentIndex(), 2);
+    ASSERT_EQ(Child<QTabWidget>("PageCtrl")->currentIndex(), 2);
     QTest::keyClick(form->CurrentMemo(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(form->PageCtrl->currentIndex(), 0);
+    EXPECT_EQ(Child<QTabWidget>("PageCtrl")->currentIndex(), 0);
     EXPECT_EQ(Memo().Text(), "");  // no tab typed
     QTest::keyClick(form->CurrentMemo(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(form->PageCtrl->currentIndex(), 2);
+    EXPECT_EQ(Child<QTabWidget>("PageCtrl")->currentIndex(), 2);
 }
 
 TEST_F(Documents, DoubleClickSelectsTheIdentifierOrTheWholeLine) {
@@ -253,18 +253,18 @@ TEST_F(Documents, DoubleClickSelectsTheIdentifierOrTheWholeLine) {
     };
     EXPECT_EQ(doubleClick(7 + 7), "foo_bar2");
     EXPECT_EQ(doubleClick(7 + 15 + 2), "    ");
-    EXPECT_EQ(form->pnlPos->text(), QStringLiteral("3 : 1 : 4"));
+    EXPECT_EQ(Child<QLabel>("pnlPos")->text(), QStringLiteral("3 : 1 : 4"));
 }
 
 TEST_F(Documents, StatusTexts) {
     Memo().SetText("ab\r\nc");
     form->UpdateStatus();
-    EXPECT_EQ(form->pnlSize->text(), QStringLiteral("5 b"));
+    EXPECT_EQ(Child<QLabel>("pnlSize")->text(), QStringLiteral("5 b"));
     Memo().SetText("line one\r\nabcdefgh");
     Memo().SetSelStart(10 + 3);
     Memo().SetSelLength(3);
     form->UpdateStatus();
-    EXPECT_EQ(form->pnlPos->text(), QStringLiteral("2 : 4 : 3"));
+    EXPECT_EQ(Child<QLabel>("pnlPos")->text(), QStringLiteral("2 : 4 : 3"));
 }
 
 }  // namespace

@@ -49,10 +49,35 @@ protected:
     std::vector<std::string> TabCaptions() const {
         std::vector<std::string> captions;
         for (int i = 0; i < form->PageCount(); ++i)
-            captions.push_back(form->PageCtrl->tabText(i).toStdString());
+            captions.push_back(Child<QTabWidget>("PageCtrl")->tabText(i).toStdString());
         return captions;
     }
     std::string Caption(const QWidget* w) const { return w->windowTitle().toStdString(); }
+
+    /// A control of the window by its name.
+    template <typename W>
+    W* Child(const char* name) const {
+        W* child = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // Each changes one setting and hands the record back whole, as the Options dialog does.
+    void SetDocuments(const std::function<void(DocumentSettings&)>& change) {
+        DocumentSettings documents = form->Documents();
+        change(documents);
+        form->SetDocuments(documents);
+    }
+    void SetTools(const std::function<void(ToolSettings&)>& change) {
+        ToolSettings tools = form->Tools();
+        change(tools);
+        form->SetTools(tools);
+    }
+    void SetDefaults(const std::function<void(PageDefaults&)>& change) {
+        PageDefaults defaults = form->NewPageDefaults();
+        change(defaults);
+        form->SetNewPageDefaults(defaults);
+    }
 
     // The application's handler shows errors here, so the form uses it too.
     FakePrompts& prompts = ApplicationPrompts();

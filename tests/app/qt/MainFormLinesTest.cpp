@@ -66,15 +66,15 @@ TEST_F(MainFormLinesTest, TrimKeepsTheAnswersOfOkOnly) {
     form->Trim1Click();
     EXPECT_EQ(Model().Text(), " a \r\n");
     EXPECT_FALSE(Model().Modified());
-    EXPECT_FALSE(form->TrimLeft);
-    EXPECT_FALSE(form->TrimRight);
+    EXPECT_FALSE(form->Tools().TrimLeft);
+    EXPECT_FALSE(form->Tools().TrimRight);
 
     OnDialog<TTrimDlg>([](TTrimDlg& dialog) {
         dialog.chkTrimRight->click();
         dialog.btnCancel->click();
     });
     form->Trim1Click();
-    EXPECT_FALSE(form->TrimRight);
+    EXPECT_FALSE(form->Tools().TrimRight);
 
     OnDialog<TTrimDlg>([](TTrimDlg& dialog) {
         EXPECT_FALSE(dialog.chkTrimRight->isChecked());
@@ -83,7 +83,7 @@ TEST_F(MainFormLinesTest, TrimKeepsTheAnswersOfOkOnly) {
     });
     form->Trim1Click();
     EXPECT_EQ(Model().Text(), " a\r\n");
-    EXPECT_TRUE(form->TrimRight);
+    EXPECT_TRUE(form->Tools().TrimRight);
 }
 
 TEST_F(MainFormLinesTest, ExpandTabsStartsFromThePageTabSizeAndLeavesIt) {
@@ -106,7 +106,7 @@ TEST_F(MainFormLinesTest, SortAndBothIndentEntries) {
     Run("Sort1");
     EXPECT_EQ(Model().Text(), "A\r\nb\r\nc\r\n");
 
-    form->IndentLength = 2;
+    SetTools([](ToolSettings& t) { t.IndentLength = 2; });
     Load("x\r\ny\r\n", 0, 6);
     Run("BlockIndent1");
     EXPECT_EQ(Model().Text(), "  x\r\n  y\r\n");

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 #include <stdexcept>
 
 #include "MainFormFixture.h"
@@ -45,8 +46,8 @@ void ExpectMenuMatches(const QMenu* menu, const std::vector<MenuEntry>& entries)
 }
 
 TEST_F(MainFormTest, MenusMatchTheCommandTable) {
-    ExpectMenuMatches(form->StartMenu, StartMenuEntries());
-    ExpectMenuMatches(form->EditorMenu, EditorMenuEntries());
+    ExpectMenuMatches(form->Menu("StartMenu"), StartMenuEntries());
+    ExpectMenuMatches(form->Menu("EditorMenu"), EditorMenuEntries());
 }
 
 TEST_F(MainFormTest, SharedShortcutRunsTheFirstEntryInMenuOrder) {
@@ -56,7 +57,7 @@ TEST_F(MainFormTest, SharedShortcutRunsTheFirstEntryInMenuOrder) {
 }
 
 TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
-    QList<QToolButton*> buttons = form->pnlToolbarBtns->findChildren<QToolButton*>();
+    QList<QToolButton*> buttons = Child<QWidget>("pnlToolbarBtns")->findChildren<QToolButton*>();
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     const auto& table = ToolButtonEntries();
     ASSERT_EQ(buttons.size(), static_cast<qsizetype>(table.size()));
@@ -71,27 +72,42 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
     EXPECT_TRUE(form->Action("CloseAll1")->isEnabled());
     // Entries whose handler nobody has wired yet are there, but disabled.
     for (const ToolButtonEntry& entry : table) {
-        if (!form->IsWired(entry.handler)) {
+        if (!form->IsWired(entry.command)) {
             EXPECT_FALSE(form->Button(entry.name)->isEnabled()) << entry.name;
         }
     }
     for (const MenuEntry* entry : FlattenMenu(StartMenuEntries())) {
-        if (entry->kind == MenuEntryKind::Command && !form->IsWired(entry->handler)) {
+        if (entry->kind == MenuEntryKind::Command && !form->IsWired(*entry->command)) {
             EXPECT_FALSE(form->Action(entry->name)->isEnabled()) << entry->name;
         }
     }
+}
+
+TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
+    // Printing, the Options dialog and the shell commands come with their subsystems.
+    const std::set<Command> unbuilt = {
+        Command::PageSetup, Command::PrintPreview,    Command::Print,  Command::SendMail,
+        Command::Run,       Command::RunTextAtCursor, Command::Options};
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
+    }
+    // The entries that share a command run the same handler.
+    form->Action("NewEditWindow1")->trigger();
+    form->Button("btnNew")->click();
+    EXPECT_EQ(form->PageCount(), 3);
 }
 
 TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"Untitled"});
     EXPECT_EQ(Caption(form.get()), "Untitled");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Untitled"));
-    EXPECT_EQ(form->pnlPos->text(), QStringLiteral("1 : 1"));
-    EXPECT_EQ(form->pnlSize->text(), QStringLiteral("0 b"));
-    EXPECT_EQ(form->pnlInsert->text(), QStringLiteral("Insert"));
-    EXPECT_EQ(form->StartBtn->text(), QStringLiteral("&Start"));
-    EXPECT_TRUE(form->StartBtn->font().bold());
-    EXPECT_FALSE(form->edtCmd->isEnabled());
+    EXPECT_EQ(Child<QLabel>("pnlPos")->text(), QStringLiteral("1 : 1"));
+    EXPECT_EQ(Child<QLabel>("pnlSize")->text(), QStringLiteral("0 b"));
+    EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Insert"));
+    EXPECT_EQ(Child<QPushButton>("StartBtn")->text(), QStringLiteral("&Start"));
+    EXPECT_TRUE(Child<QPushButton>("StartBtn")->font().bold());
+    EXPECT_FALSE(Child<QLineEdit>("edtCmd")->isEnabled());
 
     form->NewPage("/tmp/some dir/Notes.txt");
     EXPECT_EQ(Caption(form.get()), "/tmp/some dir/Notes.txt");
@@ -100,7 +116,7 @@ TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
 
     // A text change reaches the status bar through the control's change event.
     form->CurrentMemoProperties().Memo->SetText("ab\r\nc");
-    EXPECT_EQ(form->pnlSize->text(), QStringLiteral("5 b"));
+    EXPECT_EQ(Child<QLabel>("pnlSize")->text(), QStringLiteral("5 b"));
 }
 
 TEST_F(MainFormTest, ClosingPagesActivatesThePreviousOrFromTheFirstTheLast) {
@@ -119,10 +135,7 @@ TEST_F(MainFormTest, ClosingPagesActivatesThePreviousOrFromTheFirstTheLast) {
 }
 
 TEST_F(MainFormTest, ClosingTheLastPageLeavesAnUntitledPageWithTheCurrentDefaults) {
-    form->LastWordWrap = false;
-    form->LastTabSize = 3;
-    form->LastInsertMode = false;
-    form->LastAlignment = 2;
+    SetDefaults([](PageDefaults& d) { d = {false, false, TextAlignment::Center, 3}; });
     form->Action("Close1")->trigger();
     ASSERT_EQ(form->PageCount(), 1);
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"Untitled"});
@@ -133,7 +146,7 @@ TEST_F(MainFormTest, ClosingTheLastPageLeavesAnUntitledPageWithTheCurrentDefault
     EXPECT_EQ(page.Memo->ScrollBars(), ScrollBarMode::Both);
     EXPECT_EQ(page.Memo->Alignment(), TextAlignment::Center);
     EXPECT_EQ(page.Memo->TabStopWidth(), 3 * form->CurrentMemo()->SpaceWidth());
-    EXPECT_EQ(form->pnlInsert->text(), QStringLiteral("Overwrite"));
+    EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Overwrite"));
 }
 
 TEST_F(MainFormTest, CloseAllAsksFromTheLastPageAndStopsAtCancel) {
@@ -211,7 +224,7 @@ TEST_F(MainFormTest, EditCommandsWorkOnTheCurrentPageThroughTheClipboard) {
     memo.SetSelStart(5);
     form->Action("Paste1")->trigger();
     EXPECT_EQ(memo.Text(), "hellohello");
-    EXPECT_EQ(form->pnlMod->text(), QStringLiteral("Modified"));
+    EXPECT_EQ(Child<QLabel>("pnlMod")->text(), QStringLiteral("Modified"));
 }
 
 TEST_F(MainFormTest, ErrorInACommandEndsInAMessageAndTheProgramGoesOn) {
@@ -238,39 +251,40 @@ TEST_F(MainFormTest, MenusOpenFromAltAloneAndRightClicksInThePageAreaOnly) {
 
     QTest::keyPress(memo, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(memo, Qt::Key_Alt);
-    EXPECT_TRUE(form->StartMenu->isVisible());
-    EXPECT_LE(form->StartMenu->geometry().bottom(), form->StartBtn->mapToGlobal(QPoint()).y());
-    form->StartMenu->close();
+    EXPECT_TRUE(form->Menu("StartMenu")->isVisible());
+    EXPECT_LE(form->Menu("StartMenu")->geometry().bottom(),
+              Child<QPushButton>("StartBtn")->mapToGlobal(QPoint()).y());
+    form->Menu("StartMenu")->close();
 
     QTest::keyPress(memo, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyClick(memo, Qt::Key_X, Qt::AltModifier);
     QTest::keyRelease(memo, Qt::Key_Alt);
-    EXPECT_FALSE(form->StartMenu->isVisible());
+    EXPECT_FALSE(form->Menu("StartMenu")->isVisible());
 
     // Alt+Tab: the desktop takes the Tab and the window loses the keys.
     QTest::keyPress(memo, Qt::Key_Alt, Qt::AltModifier);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(form.get(), &deactivate);
     QTest::keyRelease(memo, Qt::Key_Alt);
-    EXPECT_FALSE(form->StartMenu->isVisible());
+    EXPECT_FALSE(form->Menu("StartMenu")->isVisible());
 
     QContextMenuEvent onButtons(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                form->pnlBtns->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form->pnlBtns, &onButtons);
+                                Child<QWidget>("pnlBtns")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Child<QWidget>("pnlBtns"), &onButtons);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     QContextMenuEvent onText(QContextMenuEvent::Mouse, QPoint(5, 5),
                              memo->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(form->CurrentMemo()->viewport(), &onText);
-    EXPECT_TRUE(form->EditorMenu->isVisible());
-    form->EditorMenu->close();
+    EXPECT_TRUE(form->Menu("EditorMenu")->isVisible());
+    form->Menu("EditorMenu")->close();
 
-    QWidget* tabs = form->PageCtrl->tabBar();
+    QWidget* tabs = Child<QTabWidget>("PageCtrl")->tabBar();
     QContextMenuEvent onTabs(QContextMenuEvent::Mouse, QPoint(5, 5),
                              tabs->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(tabs, &onTabs);
-    EXPECT_TRUE(form->EditorMenu->isVisible());
-    form->EditorMenu->close();
+    EXPECT_TRUE(form->Menu("EditorMenu")->isVisible());
+    form->Menu("EditorMenu")->close();
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(MainFormToolsTest, TabSizeIsClampedAndBecomesTheDefault) {
     EnterInteger(QStringLiteral("97"));
     form->Tabs1Click();
     EXPECT_EQ(form->CurrentMemoProperties().TabSize, 96);
-    EXPECT_EQ(form->LastTabSize, 96);
+    EXPECT_EQ(form->NewPageDefaults().LastTabSize, 96);
     EXPECT_EQ(Model().TabStopWidth(), 96 * form->CurrentMemo()->SpaceWidth());
     form->New1Click();
     EXPECT_EQ(form->CurrentMemoProperties().TabSize, 96);
@@ -128,7 +128,7 @@ TEST_F(MainFormToolsTest, WordWrapAndAlignmentSetTheDefaults) {
     const bool wrapped = Model().WordWrap();
     form->WordWrap1Click();
     EXPECT_EQ(Model().WordWrap(), !wrapped);
-    EXPECT_EQ(form->LastWordWrap, !wrapped);
+    EXPECT_EQ(form->NewPageDefaults().LastWordWrap, !wrapped);
     EXPECT_EQ(Model().SelStart(), 5u);
     EXPECT_EQ(Model().SelLength(), 0u);
     EXPECT_EQ(Model().TabStopWidth(),
@@ -142,14 +142,17 @@ TEST_F(MainFormToolsTest, WordWrapAndAlignmentSetTheDefaults) {
     for (const auto& [command, alignment] : commands) {
         (form.get()->*command)();
         EXPECT_EQ(Model().Alignment(), alignment);
-        EXPECT_EQ(form->LastAlignment, static_cast<int>(alignment));
+        EXPECT_EQ(form->NewPageDefaults().LastAlignment, alignment);
     }
     form->Center1Click();
-    EXPECT_EQ(form->LastAlignment, 2) << "centre is stored as 2";
+    EXPECT_EQ(static_cast<int>(form->NewPageDefaults().LastAlignment), 2)
+        << "centre is stored as 2";
 }
 
 TEST_F(MainFormToolsTest, FontKeepsTheForegroundColourAndSeedsNewPages) {
-    form->ForegroundColor = QColor(10, 20, 30);
+    ViewSettings view = form->View();
+    view.ForegroundColor = RgbColor(10, 20, 30);
+    form->SetView(view);
     QFont chosen(QStringLiteral("Courier New"), 17);
     OnDialog<QFontDialog>([&chosen](QFontDialog& dialog) {
         dialog.setCurrentFont(chosen);

@@ -41,6 +41,11 @@ protected:
     std::pair<std::size_t, std::size_t> Selection() {
         return {Memo().SelStart(), Memo().SelLength()};
     }
+    void SetFind(const std::function<void(FindOptions&)>& change) {
+        FindOptions options = form->FindSettings();
+        change(options);
+        form->SetFindSettings(options);
+    }
 
     test::FakePrompts prompts;
     test::FakeClipboard clipboard;
@@ -60,7 +65,7 @@ TEST_F(MainFormSearch, SearchAgainWithoutFindTextOpensFind) {
 TEST_F(MainFormSearch, FindStartsAtTheTopUnlessFromCursor) {
     Memo().SetText("ab xx ab xx");
     Memo().SetSelStart(6);
-    form->FindSettings.FindTextAtCursor = false;
+    SetFind([](FindOptions& o) { o.FindTextAtCursor = false; });
     WhenShown([](TFindDlg& dlg) {
         EXPECT_TRUE(dlg.cbFindInAllFiles->isVisible());
         dlg.FindEdit->setText(QStringLiteral("ab"));
@@ -68,8 +73,8 @@ TEST_F(MainFormSearch, FindStartsAtTheTopUnlessFromCursor) {
     });
     form->Find1Click();
     EXPECT_EQ(Selection(), std::make_pair(std::size_t{0}, std::size_t{2}));
-    EXPECT_EQ(form->FindSettings.FindEditText, "ab");
-    EXPECT_FALSE(form->LastSearchWasReplace);
+    EXPECT_EQ(form->FindSettings().FindEditText, "ab");
+    EXPECT_FALSE(form->LastSearchWasReplace());
     EXPECT_TRUE(form->Button("btnSearchAgain")->isEnabled());
 
     // Search Again continues after the selection, wherever From Cursor stands.
@@ -84,12 +89,12 @@ TEST_F(MainFormSearch, FindStartsAtTheTopUnlessFromCursor) {
     });
     form->Find1Click();
     EXPECT_EQ(Selection(), std::make_pair(std::size_t{9}, std::size_t{2}));
-    EXPECT_TRUE(form->FindSettings.FindFromCursor);
+    EXPECT_TRUE(form->FindSettings().FindFromCursor);
 }
 
 TEST_F(MainFormSearch, ConfirmedReplaceIsWhatSearchAgainRepeats) {
     Memo().SetText("a a a");
-    form->FindSettings.FindTextAtCursor = false;
+    SetFind([](FindOptions& o) { o.FindTextAtCursor = false; });
     WhenShown([](TFindDlg& dlg) {
         dlg.FindEdit->setText(QStringLiteral("a"));
         dlg.ReplaceEdit->setText(QStringLiteral("b"));
@@ -98,20 +103,20 @@ TEST_F(MainFormSearch, ConfirmedReplaceIsWhatSearchAgainRepeats) {
         dlg.btnOK->click();
     });
     form->Replace1Click();
-    EXPECT_TRUE(form->LastSearchWasReplace);
+    EXPECT_TRUE(form->LastSearchWasReplace());
     EXPECT_EQ(Memo().Text(), "b a a");
     form->SearchAgain1Click();
     EXPECT_EQ(Memo().Text(), "b b a");
 
     // Cancel keeps every stored option, the mode included.
-    const FindOptions before = form->FindSettings;
+    const FindOptions before = form->FindSettings();
     WhenShown([](TFindDlg& dlg) {
         dlg.FindEdit->setText(QStringLiteral("zzz"));
         dlg.btnCancel->click();
     });
     form->Find1Click();
-    EXPECT_EQ(form->FindSettings, before);
-    EXPECT_TRUE(form->LastSearchWasReplace);
+    EXPECT_EQ(form->FindSettings(), before);
+    EXPECT_TRUE(form->LastSearchWasReplace());
     EXPECT_EQ(Memo().Text(), "b b a");
 }
 
@@ -120,7 +125,7 @@ TEST_F(MainFormSearch, FindInAllFilesActivatesThePageWithTheMatch) {
     QWidget* first = form->ActivePage();
     form->NewPage("/tmp/second.txt");
     Memo().SetText("nothing here");
-    form->FindSettings.FindTextAtCursor = false;
+    SetFind([](FindOptions& o) { o.FindTextAtCursor = false; });
     WhenShown([](TFindDlg& dlg) {
         dlg.FindEdit->setText(QStringLiteral("PAGE"));
         dlg.cbFindInAllFiles->setChecked(true);
