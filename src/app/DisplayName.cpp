@@ -1,6 +1,6 @@
 #include "app/DisplayName.h"
 
-#include "app/FileNames.h"
+#include "base/FileNames.h"
 
 namespace vell {
 

@@ -1,7 +1,7 @@
 #include "app/FileGroups.h"
 
-#include "app/FileNames.h"
-#include "text/CodePage.h"
+#include "base/CodePage.h"
+#include "base/FileNames.h"
 #include "text/LineBreaks.h"
 #include "text/TextControl.h"
 

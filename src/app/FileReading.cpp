@@ -8,13 +8,9 @@
 #include <cstring>
 #include <new>
 
-#include "app/FileError.h"
+#include "base/FileError.h"
 
 namespace vell {
-
-void ThrowFileError(int error) {
-    throw EFileError(std::strerror(error));
-}
 
 bool FileExists(const std::string& name) {
     struct stat st {};

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "app/DisplayName.h"
-#include "app/FileNames.h"
 #include "app/PageWriting.h"
 #include "app/ReadOnlyFile.h"
+#include "base/FileNames.h"
 #include "platform/Prompts.h"
 #include "text/TextControl.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/SafeFileWriter.h"
+#include "base/SafeFileWriter.h"
 
 namespace vell {
 

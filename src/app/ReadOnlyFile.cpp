@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "app/FileNames.h"
+#include "base/FileNames.h"
 #include "platform/Prompts.h"
 
 namespace vell {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/FileNames.h"
+#include "base/FileNames.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 

@@ -9,7 +9,7 @@
 namespace vell {
 
 /// The user's locale, as far as the logic needs it. Casing is not here: it belongs to
-/// the code page (text/CodePage.h).
+/// the code page (base/CodePage.h).
 class LocaleServices {
 public:
     virtual ~LocaleServices() = default;

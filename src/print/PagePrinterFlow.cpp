@@ -2,9 +2,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/CodePage.h"
 #include "print/FormatText.h"
 #include "print/PagePrinter.h"
-#include "text/CodePage.h"
 #include "text/TabExpansion.h"
 
 namespace vell {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "text/CodePage.h"
+#include "base/CodePage.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

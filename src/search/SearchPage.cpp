@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "base/CodePage.h"
 #include "platform/Prompts.h"
 #include "search/AsciiCodes.h"
 #include "search/ControlSearch.h"
 #include "search/TextSearch.h"
-#include "text/CodePage.h"
 #include "text/TextControl.h"
 
 namespace vell {

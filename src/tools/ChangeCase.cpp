@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "text/CodePage.h"
+#include "base/CodePage.h"
 
 namespace vell {
 

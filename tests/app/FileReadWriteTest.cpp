@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "TempFolder.h"
-#include "app/FileError.h"
 #include "app/FileReading.h"
 #include "app/PageWriting.h"
+#include "base/FileError.h"
+#include "support/TempFolder.h"
 #include "text/TextModel.h"
 
 namespace vell {

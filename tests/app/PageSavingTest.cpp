@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempFolder.h"
 #include "app/PageSaving.h"
 #include "app/ReadOnlyFile.h"
 #include "support/FakePrompts.h"
+#include "support/TempFolder.h"
 #include "text/TextModel.h"
 
 namespace vell {

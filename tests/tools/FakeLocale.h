@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/CodePage.h"
 #include "platform/LocaleServices.h"
-#include "text/CodePage.h"
 
 namespace vell::test {
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/qt/MainCode.h"
+#include "base/qt/QtStrings.h"
 
 namespace vell {
 
@@ -17,7 +18,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     std::vector<std::string> names;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            names.push_back(url.toLocalFile().toStdString());
+            names.push_back(QStringToFileName(url.toLocalFile()));
     }
     if (names.empty())
         return;

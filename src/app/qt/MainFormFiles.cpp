@@ -5,12 +5,13 @@
 #include "app/DisplayName.h"
 #include "app/FileFilters.h"
 #include "app/FileGroups.h"
-#include "app/FileNames.h"
 #include "app/FileReading.h"
 #include "app/qt/MainCode.h"
+#include "base/CodePage.h"
+#include "base/FileNames.h"
+#include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "text/CaretHelpers.h"
-#include "text/CodePage.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -65,7 +66,7 @@ SaveResult TMainForm::SavePage(QWidget* sheet, AskName askName) {
         SaveDocument(*properties.Memo, properties.FileName, askName, options, prompts(),
                      [this](const std::string& name) { AddRecentDocument(name, TellShell::Yes); });
     PageCtrl->setTabText(PageCtrl->indexOf(sheet),
-                         QString::fromStdString(DisplayName(properties.FileName)));
+                         FileNameToQString(DisplayName(properties.FileName)));
     PageCtrlChange();
     return result;
 }

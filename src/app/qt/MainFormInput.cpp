@@ -6,6 +6,7 @@
 
 #include "app/PageOrder.h"
 #include "app/qt/MainCode.h"
+#include "base/qt/QtStrings.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -51,8 +52,7 @@ private:
 
 void TMainForm::WireDocuments() {
     recentDocs_ = RecentDocuments(services_.shell, [](const std::string& a, const std::string& b) {
-        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) ==
-               0;
+        return FileNameToQString(a).compare(FileNameToQString(b), Qt::CaseInsensitive) == 0;
     });
     RebuildDocumentsMenu();
     setAcceptDrops(true);

@@ -9,13 +9,14 @@
 
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
+#include "base/qt/QtStrings.h"
 
 namespace vell {
 namespace {
 
 QLabel* StatusPanel(QWidget* parent, const char* name, const char* caption) {
-    auto* panel = new QLabel(QString::fromUtf8(caption), parent);
-    panel->setObjectName(QString::fromUtf8(name));
+    auto* panel = new QLabel(Utf8ToQString(caption), parent);
+    panel->setObjectName(Utf8ToQString(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setFixedWidth(85);
     return panel;

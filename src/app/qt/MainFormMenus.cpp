@@ -10,6 +10,7 @@
 #include "app/CommandTable.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
+#include "base/qt/QtStrings.h"
 #include "platform/Clipboard.h"
 #include "text/qt/MemoControl.h"
 
@@ -17,10 +18,6 @@ namespace vell {
 namespace {
 
 const char* const PictureProperty = "picture";
-
-QString Qs(const std::string& text) {
-    return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -45,11 +42,11 @@ void TMainForm::CreateMenus() {
             continue;
         QAction* action = actions_.at(entry->name);
         if (owners.at(entry->shortcut) == entry->name) {
-            action->setShortcut(QKeySequence(Qs(entry->shortcut)));
+            action->setShortcut(QKeySequence(Utf8ToQString(entry->shortcut)));
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
         } else {
-            action->setText(Qs(entry->caption) + u'\t' + Qs(entry->shortcut));
+            action->setText(Utf8ToQString(entry->caption) + u'\t' + Utf8ToQString(entry->shortcut));
         }
     }
 }
@@ -63,19 +60,19 @@ void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entrie
                 action = menu->addSeparator();
                 break;
             case MenuEntryKind::Submenu: {
-                QMenu* submenu = menu->addMenu(Qs(entry.caption));
-                submenu->setObjectName(Qs(entry.name));
+                QMenu* submenu = menu->addMenu(Utf8ToQString(entry.caption));
+                submenu->setObjectName(Utf8ToQString(entry.name));
                 menus_[entry.name] = submenu;
                 AddMenuEntries(submenu, entry.children);
                 action = submenu->menuAction();
                 break;
             }
             case MenuEntryKind::Command:
-                action = menu->addAction(Qs(entry.caption));
+                action = menu->addAction(Utf8ToQString(entry.caption));
                 commandActions_[Index(*entry.command)].push_back(action);
                 break;
         }
-        action->setObjectName(Qs(entry.name));
+        action->setObjectName(Utf8ToQString(entry.name));
         action->setProperty(PictureProperty, entry.picture);
         if (entry.picture >= 0)
             action->setIcon(Picture(entry.picture));
@@ -97,13 +94,13 @@ void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entrie
 void TMainForm::CreateToolButtons() {
     for (const ToolButtonEntry& entry : ToolButtonEntries()) {
         auto* button = new QToolButton(pnlToolbarBtns);
-        button->setObjectName(Qs(entry.name));
+        button->setObjectName(Utf8ToQString(entry.name));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(entry.x, 1, 25, 25);
         button->setIconSize(QSize(16, 16));
         button->setIcon(Picture(entry.picture));
-        button->setToolTip(Qs(entry.hint));
+        button->setToolTip(Utf8ToQString(entry.hint));
         button->setCheckable(entry.toggle);
         button->setProperty(PictureProperty, entry.picture);
         buttons_[entry.name] = button;

@@ -7,6 +7,7 @@
 #include "app/PageOrder.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/ViewSettingsQt.h"
+#include "base/qt/QtStrings.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -24,10 +25,6 @@ public:
 private:
     int& counter_;
 };
-
-QString Qs(const std::string& text) {
-    return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     pages_[sheet] = PageRecord{std::move(properties), memo};
     {
         PageChangeGuard guard(pageChangeSuppressed_);
-        PageCtrl->addTab(sheet, Qs(DisplayName(fileName)));
+        PageCtrl->addTab(sheet, FileNameToQString(DisplayName(fileName)));
         PageCtrl->setCurrentWidget(sheet);
     }
     PageCtrlChange();
@@ -104,10 +101,11 @@ MemoControl* TMainForm::MemoOf(QWidget* sheet) {
 }
 
 QWidget* TMainForm::FindPageByFileName(const std::string& fileName) {
-    const QString wanted = Qs(fileName);
+    const QString wanted = FileNameToQString(fileName);
     for (int i = 0; i < PageCtrl->count(); ++i) {
         QWidget* sheet = PageCtrl->widget(i);
-        if (Qs(GetMemoProperties(sheet).FileName).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (FileNameToQString(GetMemoProperties(sheet).FileName)
+                .compare(wanted, Qt::CaseInsensitive) == 0)
             return sheet;
     }
     return nullptr;
@@ -151,10 +149,11 @@ void TMainForm::PageCtrlChange() {
     // Qt appends the application display name to a window title that does not end
     // with it, and only when the title is set. The caption always ends with the display
     // name, so setting the name first keeps it from being appended.
-    QGuiApplication::setApplicationDisplayName(Qs(DisplayName(properties.FileName)));
+    QGuiApplication::setApplicationDisplayName(FileNameToQString(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
-                                               : Qs(properties.FileName));
-    PageCtrl->setTabText(PageCtrl->currentIndex(), Qs(DisplayName(properties.FileName)));
+                                               : FileNameToQString(properties.FileName));
+    PageCtrl->setTabText(PageCtrl->currentIndex(),
+                         FileNameToQString(DisplayName(properties.FileName)));
 }
 
 void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {

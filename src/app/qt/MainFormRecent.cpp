@@ -6,6 +6,7 @@
 
 #include "app/FileReading.h"
 #include "app/qt/MainCode.h"
+#include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 
@@ -27,7 +28,7 @@ void TMainForm::RebuildDocumentsMenu() {
     documents->clear();
     for (const RecentMenuEntry& entry : recentDocs_.MenuEntries()) {
         // A '&' in a name is a literal one, not a mnemonic.
-        QString caption = QString::fromStdString(entry.caption);
+        QString caption = FileNameToQString(entry.caption);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = documents->addAction(caption);
         action->setData(entry.tag);

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/qt/MainCode.h"
+#include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "text/qt/MemoControl.h"
 
@@ -15,14 +16,14 @@ namespace {
 FileSystemView LocalFileSystem() {
     return {[](const std::string& directory) {
                 std::vector<std::string> names;
-                const QDir dir(QString::fromUtf8(directory));
+                const QDir dir(FileNameToQString(directory));
                 const auto filter =
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
                 for (const QString& name : dir.entryList(filter, QDir::NoSort))
-                    names.push_back(name.toUtf8().toStdString());
+                    names.push_back(QStringToFileName(name));
                 return names;
             },
-            [](const std::string& path) { return QFileInfo::exists(QString::fromUtf8(path)); }};
+            [](const std::string& path) { return QFileInfo::exists(FileNameToQString(path)); }};
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void TMainForm::FormShow() {
     ApplyMultiLinePages();
     pnlStatus->setVisible(view_.ShowStatusBar);
     NewPage({});  // the start-up page
-    ProcessCommandLine(commandLine_, QDir::currentPath().toUtf8().toStdString());
+    ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
 }
 
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,

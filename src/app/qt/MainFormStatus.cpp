@@ -2,6 +2,7 @@
 
 #include "app/StatusTexts.h"
 #include "app/qt/MainCode.h"
+#include "base/qt/QtStrings.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -11,10 +12,10 @@ void TMainForm::UpdateStatus() {
         return;
     const TMemoProperties& properties = CurrentMemoProperties();
     const StatusTexts texts = MakeStatusTexts(*properties.Memo, properties.InsertMode);
-    pnlPos->setText(QString::fromStdString(texts.position));
-    pnlSize->setText(QString::fromStdString(texts.size));
-    pnlMod->setText(QString::fromStdString(texts.modified));
-    pnlInsert->setText(QString::fromStdString(texts.mode));
+    pnlPos->setText(Utf8ToQString(texts.position));
+    pnlSize->setText(Utf8ToQString(texts.size));
+    pnlMod->setText(Utf8ToQString(texts.modified));
+    pnlInsert->setText(Utf8ToQString(texts.mode));
     UpdateCommandStates();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/qt/QtStrings.h"
+
 namespace vell {
 namespace {
 
@@ -31,7 +33,7 @@ QPalette::ColorRole RoleOfSystemColor(int index) {
 
 QFont ToQFont(const FontSettings& font) {
     // Asked for by name: fontconfig maps "Courier New" to a metric twin.
-    QFont result(QString::fromStdString(font.Name), font.Size);
+    QFont result(Utf8ToQString(font.Name), font.Size);
     result.setStyleHint(QFont::TypeWriter);
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
@@ -39,7 +41,7 @@ QFont ToQFont(const FontSettings& font) {
 }
 
 FontSettings ToFontSettings(const QFont& font) {
-    return {font.family().toStdString(), font.pointSize(), font.bold(), font.italic()};
+    return {QStringToUtf8(font.family()), font.pointSize(), font.bold(), font.italic()};
 }
 
 QColor ToQColor(ColorValue color, const QPalette& palette) {

@@ -4,6 +4,7 @@
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/VellApplication.h"
+#include "base/qt/QtStrings.h"
 #include "platform/qt/QtPrompts.h"
 #include "settings/qt/QtSettingsStore.h"
 #include "settings/qt/QtShell.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> arguments;
         const QStringList args = QApplication::arguments();
         for (qsizetype i = 1; i < args.size(); ++i)
-            arguments.push_back(args[i].toUtf8().toStdString());
+            arguments.push_back(vell::QStringToFileName(args[i]));
         mainForm.SetCommandLine(std::move(arguments));
         mainForm.show();
         QApplication::exec();

@@ -9,14 +9,14 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
 
 namespace vell {
 
 namespace {
 
 char LocaleDecimalSeparator() {
-    const std::string sep = FromQString(QLocale().decimalPoint());
+    const std::string sep = QStringToCodePage(QLocale().decimalPoint());
     return sep.size() == 1 && sep[0] != '?' ? sep[0] : '.';
 }
 
@@ -40,7 +40,7 @@ void TNumEdit::PasteNumber() {
 void TNumEdit::PasteFrom(const QString* text) {
     if (isReadOnly())
         return;
-    field_.Paste(text ? std::optional<std::string>(FromQString(*text)) : std::nullopt);
+    field_.Paste(text ? std::optional<std::string>(QStringToCodePage(*text)) : std::nullopt);
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
@@ -53,7 +53,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     if (!typed.isEmpty() && !isReadOnly()) {
         // Each character of the key's text goes through the filter; a key that types
         // several (a composed sequence) is taken only when all of them pass.
-        std::string bytes = FromQString(typed);
+        std::string bytes = QStringToCodePage(typed);
         const std::string original = bytes;
         for (char& ch : bytes) {
             if (!field_.AcceptKey(ch)) {
@@ -64,7 +64,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
             }
         }
         if (bytes != original) {
-            insert(ToQString(bytes));
+            insert(CodePageToQString(bytes));
             event->accept();
             return;
         }
@@ -132,11 +132,11 @@ void TNumEdit::Beep() {
 }
 
 std::string TNumEdit::Text() const {
-    return FromQString(text());
+    return QStringToCodePage(text());
 }
 
 void TNumEdit::SetText(std::string_view value) {
-    setText(ToQString(value));
+    setText(CodePageToQString(value));
 }
 
 std::size_t TNumEdit::SelStart() const {
@@ -144,11 +144,11 @@ std::size_t TNumEdit::SelStart() const {
 }
 
 std::string TNumEdit::SelText() const {
-    return FromQString(selectedText());
+    return QStringToCodePage(selectedText());
 }
 
 void TNumEdit::InsertText(std::string_view value) {
-    insert(ToQString(value));
+    insert(CodePageToQString(value));
 }
 
 void TNumEdit::MoveCaretToEnd() {

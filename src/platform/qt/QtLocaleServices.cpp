@@ -6,7 +6,7 @@
 #include <numeric>
 #include <thread>
 
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
 
 namespace vell {
 namespace {
@@ -31,7 +31,7 @@ QtLocaleServices::QtLocaleServices(const QLocale& locale) : locale_(locale), col
 }
 
 int QtLocaleServices::CompareTextIgnoreCase(std::string_view a, std::string_view b) const {
-    return collator_.compare(ToQString(a), ToQString(b));
+    return collator_.compare(CodePageToQString(a), CodePageToQString(b));
 }
 
 void QtLocaleServices::SortTextIgnoreCase(std::vector<std::string_view>& items) const {
@@ -56,7 +56,7 @@ void QtLocaleServices::SortTextIgnoreCase(std::vector<std::string_view>& items) 
         std::vector<QCollatorSortKey>& keys = sliceKeys[slice];
         keys.reserve(end - begin);
         for (std::size_t i = begin; i < end; ++i) {
-            const QString text = ToQString(items[i]);
+            const QString text = CodePageToQString(items[i]);
             keys.push_back(collator.sortKey(foldCase ? text.toCaseFolded() : text));
         }
     });
@@ -107,8 +107,8 @@ void QtLocaleServices::SortTextIgnoreCase(std::vector<std::string_view>& items) 
 char QtLocaleServices::DecimalSeparator() const {
     // A separator the code page cannot hold (it would come back as '?') falls back to '.'.
     const QString point = locale_.decimalPoint();
-    const std::string separator = FromQString(point);
-    return separator.size() == 1 && ToQString(separator) == point ? separator[0] : '.';
+    const std::string separator = QStringToCodePage(point);
+    return separator.size() == 1 && CodePageToQString(separator) == point ? separator[0] : '.';
 }
 
 namespace {
@@ -136,7 +136,7 @@ QString WithoutTimeZone(const QString& format) {
 // Newer locale data puts a narrow no-break space before AM/PM, which the code page lacks.
 std::string ToDocumentText(QString text) {
     text.replace(QChar(0x202F), u' ');
-    return FromQString(text);
+    return QStringToCodePage(text);
 }
 
 }  // namespace

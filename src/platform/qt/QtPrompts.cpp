@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "base/qt/QtStrings.h"
+
 namespace vell {
 namespace {
 
@@ -57,17 +59,17 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 }
 
 QString StartPath(const FileDialogRequest& request) {
-    const QString name = QString::fromUtf8(request.fileName);
+    const QString name = FileNameToQString(request.fileName);
     if (request.folder.empty() || name.startsWith(u'/'))
         return name;
-    return QDir(QString::fromUtf8(request.folder)).filePath(name);
+    return QDir(FileNameToQString(request.folder)).filePath(name);
 }
 
 }  // namespace
 
 Answer QtPrompts::Message(MessageKind kind, const std::string& text,
                           const std::vector<Answer>& buttons) {
-    QMessageBox box(IconOf(kind), TitleOf(kind), QString::fromUtf8(text), QMessageBox::NoButton,
+    QMessageBox box(IconOf(kind), TitleOf(kind), Utf8ToQString(text), QMessageBox::NoButton,
                     DialogParent());
     for (const Answer answer : buttons) {
         QPushButton* button = box.addButton(ButtonOf(answer));
@@ -88,9 +90,9 @@ Answer QtPrompts::Message(MessageKind kind, const std::string& text,
 }
 
 std::vector<std::string> QtPrompts::OpenFileNames(const FileDialogRequest& request, bool multiple) {
-    QString selected = QString::fromUtf8(request.selectedFilter);
-    const QString title = QString::fromUtf8(request.title);
-    const QString filters = QString::fromUtf8(request.filters);
+    QString selected = Utf8ToQString(request.selectedFilter);
+    const QString title = Utf8ToQString(request.title);
+    const QString filters = Utf8ToQString(request.filters);
     QStringList names;
     if (multiple) {
         names = QFileDialog::getOpenFileNames(DialogParent(), title, StartPath(request), filters,
@@ -103,18 +105,18 @@ std::vector<std::string> QtPrompts::OpenFileNames(const FileDialogRequest& reque
     }
     std::vector<std::string> result;
     for (const QString& name : names)
-        result.push_back(name.toUtf8().toStdString());
+        result.push_back(QStringToFileName(name));
     return result;
 }
 
 std::optional<std::string> QtPrompts::SaveFileName(const FileDialogRequest& request) {
-    QString selected = QString::fromUtf8(request.selectedFilter);
-    const QString name = QFileDialog::getSaveFileName(
-        DialogParent(), QString::fromUtf8(request.title), StartPath(request),
-        QString::fromUtf8(request.filters), &selected);
+    QString selected = Utf8ToQString(request.selectedFilter);
+    const QString name =
+        QFileDialog::getSaveFileName(DialogParent(), Utf8ToQString(request.title),
+                                     StartPath(request), Utf8ToQString(request.filters), &selected);
     if (name.isEmpty())
         return std::nullopt;
-    return name.toUtf8().toStdString();
+    return QStringToFileName(name);
 }
 
 }  // namespace vell

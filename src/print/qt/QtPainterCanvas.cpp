@@ -7,13 +7,13 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "base/qt/CodePageQt.h"
 #include "print/Metafile.h"
-#include "text/qt/CodePageQt.h"
 
 namespace vell {
 
 QFont ToQFont(const TPrintFont& font) {
-    QFont f(ToQString(font.Name));
+    QFont f(CodePageToQString(font.Name));
     f.setPixelSize(std::max(1, font.PixelHeight()));
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
@@ -56,12 +56,12 @@ void QtPainterCanvas::SetFont(const TPrintFont& font) {
 
 int QtPainterCanvas::TextWidth(std::string_view text) {
     return static_cast<int>(
-        std::lround(QFontMetricsF(painter_.font()).horizontalAdvance(ToQString(text))));
+        std::lround(QFontMetricsF(painter_.font()).horizontalAdvance(CodePageToQString(text))));
 }
 
 void QtPainterCanvas::TextOut(int x, int y, std::string_view text) {
     painter_.setPen(textColor_);
-    painter_.drawText(QPointF(x, y + ascent_), ToQString(text));
+    painter_.drawText(QPointF(x, y + ascent_), CodePageToQString(text));
 }
 
 void QtPainterCanvas::Polyline(std::span<const TPoint> points) {

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "text/CodePage.h"
-#include "text/qt/CodePageQt.h"
+#include "base/CodePage.h"
+#include "base/qt/CodePageQt.h"
 
 namespace vell {
 
@@ -12,18 +12,18 @@ std::string QtPrintLocale::DateTimeText(TDateTimeText kind) const {
     const QDateTime now = QDateTime::currentDateTime();
     switch (kind) {
         case TDateTimeText::ShortDate:
-            return FromQString(locale_.toString(now.date(), QLocale::ShortFormat));
+            return QStringToCodePage(locale_.toString(now.date(), QLocale::ShortFormat));
         case TDateTimeText::LongDate:
-            return FromQString(locale_.toString(now.date(), QLocale::LongFormat));
+            return QStringToCodePage(locale_.toString(now.date(), QLocale::LongFormat));
         case TDateTimeText::ShortTime:
-            return FromQString(locale_.toString(now.time(), QLocale::ShortFormat));
+            return QStringToCodePage(locale_.toString(now.time(), QLocale::ShortFormat));
         case TDateTimeText::LongTime:
             break;
     }
     // Qt's long time format ends with the time zone ("t"), which a time of day lacks.
     QString format = locale_.timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return FromQString(locale_.toString(now.time(), format.trimmed()));
+    return QStringToCodePage(locale_.toString(now.time(), format.trimmed()));
 }
 
 char QtPrintLocale::DecimalSeparator() const {

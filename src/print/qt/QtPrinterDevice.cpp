@@ -5,11 +5,11 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "base/CodePage.h"
+#include "base/qt/CodePageQt.h"
 #include "print/Metafile.h"
 #include "print/PrintErrors.h"
 #include "print/qt/QtPainterCanvas.h"
-#include "text/CodePage.h"
-#include "text/qt/CodePageQt.h"
 
 namespace vell {
 
@@ -88,12 +88,12 @@ void QtPrinterDevice::SetOrientation(TPrinterOrientation orientation) {
 
 std::string QtPrinterDevice::Title() const {
     Check();
-    return FromQString(printer_.docName());
+    return QStringToCodePage(printer_.docName());
 }
 
 void QtPrinterDevice::SetTitle(const std::string& title) {
     Check();
-    printer_.setDocName(ToQString(title));
+    printer_.setDocName(CodePageToQString(title));
 }
 
 int QtPrinterDevice::Copies() const {

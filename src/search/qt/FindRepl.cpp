@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "base/qt/CodePageQt.h"
+#include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "search/AsciiCodes.h"
 #include "search/FindPreset.h"
-#include "text/qt/CodePageQt.h"
 
 namespace vell {
 
@@ -26,7 +27,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 
 bool IsCodeList(const QString& text) {
-    return vell::IsCodeList(FromQString(text));
+    return vell::IsCodeList(QStringToCodePage(text));
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, Se
     ReplaceLabel->adjustSize();
 
     const auto check = [&](const char* text, int left, int top) {
-        auto* box = new QCheckBox(QString::fromUtf8(text), this);
+        auto* box = new QCheckBox(Utf8ToQString(text), this);
         place(box, left, top, left < 152 ? 124 : 106, kCheckHeight);  // to the next column
         return box;
     };
@@ -112,8 +113,8 @@ TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, Se
 }
 
 void TFindDlg::SetOptions(const FindOptions& options) {
-    FindEdit->setText(ToQString(options.FindEditText));
-    ReplaceEdit->setText(ToQString(options.ReplaceEditText));
+    FindEdit->setText(CodePageToQString(options.FindEditText));
+    ReplaceEdit->setText(CodePageToQString(options.ReplaceEditText));
     cbMatchCase->setChecked(options.FindMatchCase);
     cbFromCursor->setChecked(options.FindFromCursor);
     cbAsciiCodes->setChecked(options.FindAsciiCodes);
@@ -123,8 +124,8 @@ void TFindDlg::SetOptions(const FindOptions& options) {
 }
 
 FindOptions TFindDlg::Options(FindOptions options) const {
-    options.FindEditText = FromQString(FindEdit->text());
-    options.ReplaceEditText = FromQString(ReplaceEdit->text());
+    options.FindEditText = QStringToCodePage(FindEdit->text());
+    options.ReplaceEditText = QStringToCodePage(ReplaceEdit->text());
     options.FindMatchCase = cbMatchCase->isChecked();
     options.FindFromCursor = cbFromCursor->isChecked();
     options.FindAsciiCodes = cbAsciiCodes->isChecked();
@@ -215,7 +216,7 @@ std::optional<FindOptions> ExecuteFindDialog(QWidget* parent, Prompts& prompts,
     TFindDlg dialog(parent, prompts, caption, mode, clientHeight, pixelsPerInch);
     dialog.SetOptions(options);
     if (options.FindTextAtCursor)
-        dialog.FindEdit->setText(ToQString(PresetFindText(options, current)));
+        dialog.FindEdit->setText(CodePageToQString(PresetFindText(options, current)));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Options(options);

@@ -5,13 +5,14 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include "base/qt/QtStrings.h"
+
 namespace vell {
 
 namespace {
 
 QString Key(std::string_view section, std::string_view name) {
-    return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) +
-           QLatin1Char('/') + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return Utf8ToQString(section) + QLatin1Char('/') + Utf8ToQString(name);
 }
 
 bool ReadableWhole(const QByteArray& bytes) {
@@ -73,13 +74,13 @@ void QtSettingsStore::CheckUserFile() {
 
     const QString copy = DamagedCopyName(userFile_);
     if (QFile::copy(userFile_, copy)) {
-        damageReport_ = "The settings file " + userFile_.toStdString() +
+        damageReport_ = "The settings file " + QStringToFileName(userFile_) +
                         " is damaged; what could not be read is left at its default. "
                         "The damaged file was kept as " +
-                        copy.toStdString() + ".";
+                        QStringToFileName(copy) + ".";
     } else {
         writesBlocked_ = true;
-        damageReport_ = "The settings file " + userFile_.toStdString() +
+        damageReport_ = "The settings file " + QStringToFileName(userFile_) +
                         " is damaged; what could not be read is left at its default, and "
                         "the file is left untouched: changed settings will not be saved.";
     }
@@ -113,8 +114,8 @@ std::optional<std::string> QtSettingsStore::ReadText(std::string_view section,
         return std::nullopt;
     // An unquoted comma typed by hand makes the INI reader return a list.
     if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", ")).toStdString();
-    return value.toString().toStdString();
+        return QStringToUtf8(value.toStringList().join(QStringLiteral(", ")));
+    return QStringToUtf8(value.toString());
 }
 
 void QtSettingsStore::WriteText(std::string_view section, std::string_view name,
@@ -122,15 +123,14 @@ void QtSettingsStore::WriteText(std::string_view section, std::string_view name,
     QSettings& settings = Writable();
     if (writesBlocked_)
         return;
-    settings.setValue(Key(section, name),
-                      QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    settings.setValue(Key(section, name), Utf8ToQString(value));
 }
 
 void QtSettingsStore::EraseSection(std::string_view section) {
     QSettings& settings = Writable();
     if (writesBlocked_)
         return;
-    settings.remove(QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())));
+    settings.remove(Utf8ToQString(section));
 }
 
 void QtSettingsStore::Flush() {
@@ -138,7 +138,8 @@ void QtSettingsStore::Flush() {
         throw ESettingsStore(damageReport_);
     user_->sync();
     if (user_->status() == QSettings::AccessError)
-        throw ESettingsStore("Unable to write the settings file " + userFile_.toStdString() + ".");
+        throw ESettingsStore("Unable to write the settings file " + QStringToFileName(userFile_) +
+                             ".");
 }
 
 }  // namespace vell

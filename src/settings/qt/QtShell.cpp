@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "base/qt/QtStrings.h"
 #include "settings/qt/RecentlyUsedXbel.h"
 
 namespace vell {
@@ -10,7 +11,7 @@ namespace vell {
 QtShell::QtShell(QString recentlyUsedFile) : recentlyUsedFile_(std::move(recentlyUsedFile)) {}
 
 void QtShell::AddToRecentDocuments(const std::string& fileName) {
-    const QString path = QFileInfo(QString::fromStdString(fileName)).absoluteFilePath();
+    const QString path = QFileInfo(FileNameToQString(fileName)).absoluteFilePath();
     const QString list =
         recentlyUsedFile_.isEmpty() ? DefaultRecentlyUsedPath() : recentlyUsedFile_;
     // The desktop's list is a convenience: failing to update it must not disturb an

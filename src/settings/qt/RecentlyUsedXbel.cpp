@@ -10,7 +10,8 @@
 
 #include <exception>
 
-#include "app/SafeFileWriter.h"
+#include "base/SafeFileWriter.h"
+#include "base/qt/QtStrings.h"
 
 namespace vell {
 
@@ -144,12 +145,12 @@ bool AddToRecentlyUsed(const QString& xbelPath, const QString& filePath,
     RecordApplication(doc, bookmark, filePath, application, stamp);
 
     try {
-        SafeFileWriter writer(xbelPath.toStdString(), BackupPolicy::None);
+        SafeFileWriter writer(QStringToFileName(xbelPath), BackupPolicy::None);
         const QByteArray text = doc.toByteArray(2);
         writer.Write({text.constData(), static_cast<std::size_t>(text.size())});
         writer.Commit();
     } catch (const std::exception& failure) {
-        return Fail(error, QString::fromUtf8(failure.what()));
+        return Fail(error, Utf8ToQString(failure.what()));
     }
     return true;
 }

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <array>
 
+#include "base/CodePage.h"
+#include "base/qt/CodePageQt.h"
 #include "text/CaretHelpers.h"
-#include "text/CodePage.h"
-#include "text/qt/CodePageQt.h"
 #include "text/qt/QtClipboard.h"
 
 namespace vell {
@@ -119,7 +119,7 @@ void MemoControl::SetEditorFont(const QFont& font) {
     std::string allBytes(256, '\0');
     for (int b = 0; b < 256; ++b)
         allBytes[static_cast<std::size_t>(b)] = static_cast<char>(b);
-    const QString allChars = ToQString(allBytes);
+    const QString allChars = CodePageToQString(allBytes);
     const QList<quint32> glyphs =
         d_->rawFont.isValid() ? d_->rawFont.glyphIndexesForString(allChars) : QList<quint32>();
     const int spaceWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
@@ -456,7 +456,8 @@ void MemoControl::PaintRun(QPainter& painter, const std::string& bytes, const st
             positions.append(QPointF(xs[i], 0));
         } else {
             // Not in the primary font: let Qt find a fallback font for this one.
-            painter.drawText(QPointF(xs[i], baseline), ToQString(std::string_view(&bytes[i], 1)));
+            painter.drawText(QPointF(xs[i], baseline),
+                             CodePageToQString(std::string_view(&bytes[i], 1)));
         }
     }
     if (glyphs.isEmpty())
@@ -711,7 +712,7 @@ bool MemoControl::HandleTypedText(QKeyEvent* event) {
     text.removeIf([](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
     if (text.isEmpty())
         return false;
-    TypeCharacters(FromQString(text));
+    TypeCharacters(QStringToCodePage(text));
     return true;
 }
 
@@ -740,7 +741,7 @@ void MemoControl::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) {
         QString text = event->commitString();
         text.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != QLatin1Char('\t'); });
-        TypeCharacters(FromQString(text));
+        TypeCharacters(QStringToCodePage(text));
     }
     event->accept();
 }
@@ -766,7 +767,7 @@ QVariant MemoControl::inputMethodQuery(Qt::InputMethodQuery query) const {
                                                                  : std::size_t{0});
             const std::size_t to = std::min(span.end, caret + kSurroundingContext);
             if (query == Qt::ImSurroundingText)
-                return ToQString(model_.TextRange(from, to - from));
+                return CodePageToQString(model_.TextRange(from, to - from));
             const std::size_t index =
                 query == Qt::ImCursorPosition ? caret : std::clamp(model_.Anchor(), from, to);
             return static_cast<int>(index - from);
@@ -941,7 +942,7 @@ void MemoControl::dropEvent(QDropEvent* event) {
     }
     const std::size_t index = PositionAtPoint(event->position().toPoint()).index;
     model_.SetSelection(index, index);
-    if (!model_.TypeText(FromQString(event->mimeData()->text())))
+    if (!model_.TypeText(QStringToCodePage(event->mimeData()->text())))
         QApplication::beep();
     setFocus(Qt::MouseFocusReason);
     event->acceptProposedAction();

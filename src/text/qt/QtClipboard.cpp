@@ -4,20 +4,20 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "base/qt/CodePageQt.h"
 #include "text/LineBreaks.h"
-#include "text/qt/CodePageQt.h"
 
 namespace vell {
 namespace {
 
 QString ToSystemText(std::string_view text) {
-    QString out = ToQString(NormalizeLineBreaks(text));
+    QString out = CodePageToQString(NormalizeLineBreaks(text));
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return out;
 }
 
 std::string FromSystemText(const QString& text) {
-    return NormalizeLineBreaks(FromQString(text));
+    return NormalizeLineBreaks(QStringToCodePage(text));
 }
 
 }  // namespace

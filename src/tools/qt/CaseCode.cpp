@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "base/qt/QtStrings.h"
+
 namespace vell {
 
 TCaseDlg::TCaseDlg(QWidget* owner) : QDialog(owner) {
@@ -14,7 +16,7 @@ TCaseDlg::TCaseDlg(QWidget* owner) : QDialog(owner) {
     GroupBox1->setGeometry(8, 4, 121, 117);
     auto radio = [this](const char* name, const QString& caption, int top) {
         auto* button = new QRadioButton(caption, GroupBox1);
-        button->setObjectName(QString::fromUtf8(name));
+        button->setObjectName(Utf8ToQString(name));
         button->setGeometry(8, top, 105, 17);
         return button;
     };

@@ -6,7 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
+#include "base/qt/QtStrings.h"
 
 namespace vell {
 
@@ -18,7 +19,7 @@ TStatDlg::TStatDlg(QWidget* owner) : QDialog(owner) {
     GroupBox2->setGeometry(8, 8, 193, 153);
     auto heading = [this](const char* name, const QString& caption, int left) {
         auto* label = new QLabel(caption, GroupBox2);
-        label->setObjectName(QString::fromUtf8(name));
+        label->setObjectName(Utf8ToQString(name));
         label->move(left, 16);
         return label;
     };
@@ -42,7 +43,7 @@ TStatDlg::TStatDlg(QWidget* owner) : QDialog(owner) {
 void TStatDlg::SetEntries(const std::vector<std::string>& entries) {
     CharFreqList->clear();
     for (const std::string& entry : entries)
-        CharFreqList->addItem(ToQString(entry));
+        CharFreqList->addItem(CodePageToQString(entry));
 }
 
 void TStatDlg::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
+#include "base/qt/QtStrings.h"
 #include "tools/SymbolTable.h"
 
 namespace vell {
@@ -18,7 +19,7 @@ namespace {
 
 QString CharText(unsigned char code) {
     const char ch = static_cast<char>(code);
-    return ToQString(std::string_view(&ch, 1));
+    return CodePageToQString(std::string_view(&ch, 1));
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ TSymbDlg::TSymbDlg(QWidget* owner) : QDialog(owner) {
     ControlList->setFont(fixed);
     ControlList->setUniformItemSizes(true);
     for (std::string_view entry : ControlCharacterEntries())
-        ControlList->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+        ControlList->addItem(Utf8ToQString(entry));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "MainFormFixture.h"
-#include "app/FileNames.h"
+#include "base/FileNames.h"
 #include "support/FakeSettingsStore.h"
 
 namespace vell::test {

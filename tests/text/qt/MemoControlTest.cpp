@@ -22,7 +22,7 @@
 #include <memory>
 #include <variant>
 
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
 
 namespace vell {
 namespace {
@@ -312,7 +312,7 @@ TEST_F(MemoControlTest, ClipboardCarriesEveryUpperByteAndLfBreaks) {
 
     std::string lfBytes = bytes;
     lfBytes.erase(lfBytes.find('\r'), 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(lfBytes));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), CodePageToQString(lfBytes));
 
     auto other = MakeMemo();
     QTest::keyClick(other.get(), Qt::Key_V, Qt::ControlModifier);
@@ -326,7 +326,7 @@ TEST_F(MemoControlTest, ClipboardCarriesEveryUpperByteAndLfBreaks) {
     EXPECT_EQ(Model().Text(), bytes + bytes);
     Model().SetSelection(0, 2);
     Run({Key{Qt::Key_Insert, Qt::ControlModifier}});
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(bytes.substr(0, 2)));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), CodePageToQString(bytes.substr(0, 2)));
 }
 
 TEST_F(MemoControlTest, WindowShortcutsWinOnlyOverClipboardKeys) {

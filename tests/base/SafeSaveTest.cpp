@@ -12,9 +12,9 @@
 #include <functional>
 #include <map>
 
-#include "TempFolder.h"
-#include "app/FileError.h"
-#include "app/SafeFileWriter.h"
+#include "base/FileError.h"
+#include "base/SafeFileWriter.h"
+#include "support/TempFolder.h"
 
 namespace vell {
 namespace {

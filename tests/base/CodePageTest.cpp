@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text/CodePage.h"
+#include "base/CodePage.h"
 
 namespace vell {
 namespace {

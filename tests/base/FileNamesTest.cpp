@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/FileFilters.h"
-#include "app/FileNames.h"
+#include "base/FileNames.h"
 
 namespace vell {
 namespace {
@@ -42,15 +41,6 @@ TEST(FileNames, PartsAndTrimming) {
     EXPECT_EQ(TrimName(" \t/d/a b.txt\r\n\x01"), "/d/a b.txt");
     EXPECT_TRUE(SameExtension(".gru", ".GRU"));
     EXPECT_FALSE(SameExtension(".gru", ".gr"));
-}
-
-TEST(FileFilters, BuiltInListBecomesDialogFilters) {
-    const std::string filters = DialogFilters("");
-    EXPECT_EQ(filters.substr(0, filters.find(";;")), "All Files (*)");
-    EXPECT_NE(filters.find(";;HTML Files (*.htm *.html);;"), std::string::npos);
-    EXPECT_NE(filters.find(";;C/C++ Files (*.c *.cpp *.h);;"), std::string::npos);
-    EXPECT_EQ(filters.substr(filters.rfind(";;") + 2), "Vell Group Files (*.gru)");
-    EXPECT_EQ(DialogFilters("Logs|*.log;*.out"), "Logs (*.log *.out)");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/SafeFileWriter.h"
+#include "base/SafeFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <random>
 
-#include "app/FileError.h"
-#include "app/FileNames.h"
+#include "base/FileError.h"
+#include "base/FileNames.h"
 
 namespace vell {
 

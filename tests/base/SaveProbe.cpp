@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/FileError.h"
-#include "app/SafeFileWriter.h"
+#include "base/FileError.h"
+#include "base/SafeFileWriter.h"
 
 int main(int argc, char** argv) {
     if (argc < 3)

@@ -7,8 +7,8 @@
 namespace vell {
 
 /// Code-page bytes to a QString through the 256-entry table; lossless for every byte.
-QString ToQString(std::string_view bytes);
+QString CodePageToQString(std::string_view bytes);
 /// A QString to code-page bytes; characters outside the code page become '?'.
-std::string FromQString(const QString& text);
+std::string QStringToCodePage(const QString& text);
 
 }  // namespace vell

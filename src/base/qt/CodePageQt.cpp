@@ -1,10 +1,10 @@
-#include "text/qt/CodePageQt.h"
+#include "base/qt/CodePageQt.h"
 
-#include "text/CodePage.h"
+#include "base/CodePage.h"
 
 namespace vell {
 
-QString ToQString(std::string_view bytes) {
+QString CodePageToQString(std::string_view bytes) {
     QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* dst = out.data();
     for (char c : bytes) {
@@ -13,7 +13,7 @@ QString ToQString(std::string_view bytes) {
     return out;
 }
 
-std::string FromQString(const QString& text) {
+std::string QStringToCodePage(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
