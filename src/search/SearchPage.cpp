@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "base/CodePage.h"
+#include "base/ScopeGuard.h"
 #include "platform/Prompts.h"
 #include "search/AsciiCodes.h"
 #include "search/ControlSearch.h"
@@ -14,30 +14,6 @@
 namespace vell {
 
 namespace {
-
-/// Runs `undo` once: at Run(), or when the scope ends, so that redrawing and the cursor
-/// come back when an error passes through.
-template <typename F>
-class ScopeExit {
-public:
-    explicit ScopeExit(F undo) : undo_(std::move(undo)) {}
-    ~ScopeExit() {
-        if (armed_)
-            undo_();
-    }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-    void Run() {
-        if (armed_) {
-            armed_ = false;
-            undo_();
-        }
-    }
-
-private:
-    F undo_;
-    bool armed_ = true;
-};
 
 struct Patterns {
     std::string find;
@@ -99,7 +75,7 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
     const bool singleShot = !options.FindReplaceAll;
     bool wholePass = options.FindReplaceAll && !options.PromptOnReplace;
     bool suspended = false;
-    ScopeExit resumeRedraw([&] {
+    ScopeGuard resumeRedraw([&] {
         if (suspended)
             control.EndUpdate();
     });
@@ -112,7 +88,7 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
     for (;;) {
         if (wholePass) {
             pages.SetBusyCursor(true);
-            ScopeExit restoreCursor([&] { pages.SetBusyCursor(false); });
+            ScopeGuard restoreCursor([&] { pages.SetBusyCursor(false); });
             const std::size_t caret = control.SelStart();
             const std::size_t length = control.TextLength();
             std::string replaced;

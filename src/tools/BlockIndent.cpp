@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/ScopeGuard.h"
 #include "text/TabExpansion.h"
-#include "tools/UpdateGuard.h"
 
 namespace vell {
 
@@ -13,7 +13,8 @@ void BlockIndent(TextControl& control, IndentDirection direction, int indentLeng
     const std::string spaces = GenSpace(std::max(indentLength, 1));
     const auto k = static_cast<long long>(spaces.size());
 
-    UpdateGuard update(control);
+    control.BeginUpdate();
+    ScopeGuard update([&control] { control.EndUpdate(); });
     const auto s0 = static_cast<long long>(control.SelStart());
     const auto n0 = static_cast<long long>(control.SelLength());
     const Selection sel = control.GetSelection();
@@ -39,7 +40,7 @@ void BlockIndent(TextControl& control, IndentDirection direction, int indentLeng
         firstChanged = firstChanged || line == first;
     }
     control.SetModified(true);
-    update.End();
+    update.Run();
 
     // The first line's shift moves the start; the other changed lines grow or shrink the
     // length. A first line left alone (empty, or not starting with the indent) shifts

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/ScopeGuard.h"
 #include "text/CaretHelpers.h"
 #include "text/LineBreaks.h"
 #include "tools/LineScan.h"
-#include "tools/UpdateGuard.h"
 
 namespace vell {
 namespace {
@@ -89,7 +89,8 @@ std::optional<std::string> PasteColumnBlock(std::string_view text, std::string_v
 void ExtractColumns(TextControl& control, Clipboard& clipboard, int column, ColumnMode mode,
                     std::size_t width) {
     const LineCol caret = GetCaretLineCol(control);
-    UpdateGuard update(control);
+    control.BeginUpdate();
+    ScopeGuard update([&control] { control.EndUpdate(); });
     const ColumnSplit split = SplitColumnBlock(
         control.Text(), static_cast<std::size_t>(std::max(column, 1)), width, mode);
     if (mode != ColumnMode::Delete)
@@ -97,7 +98,7 @@ void ExtractColumns(TextControl& control, Clipboard& clipboard, int column, Colu
     if (mode != ColumnMode::Copy)
         control.SetText(split.text);
     RestoreCaret(control, caret);
-    update.End();
+    update.Run();
     if (mode != ColumnMode::Copy)
         control.SetModified(true);
     control.ScrollCaretIntoView();
@@ -113,10 +114,11 @@ void PasteColumns(TextControl& control, const Clipboard& clipboard, int column, 
         control.Text(), clipboard.GetText(), static_cast<std::size_t>(std::max(column, 1)), width);
     if (!result)
         return;
-    UpdateGuard update(control);
+    control.BeginUpdate();
+    ScopeGuard update([&control] { control.EndUpdate(); });
     control.SetText(*result);
     RestoreCaret(control, caret);
-    update.End();
+    update.Run();
     control.SetModified(true);
     control.ScrollCaretIntoView();
 }

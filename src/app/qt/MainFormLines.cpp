@@ -1,4 +1,5 @@
 #include "app/qt/MainCode.h"
+#include "base/qt/BusyCursor.h"
 #include "platform/qt/QtLocaleServices.h"
 #include "text/CaretHelpers.h"
 #include "tools/BlockIndent.h"
@@ -6,7 +7,6 @@
 #include "tools/ExpandTabs.h"
 #include "tools/SortLines.h"
 #include "tools/TrimWhitespace.h"
-#include "tools/qt/BusyCursor.h"
 #include "tools/qt/IntEntry.h"
 #include "tools/qt/TrimCode.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 /// The block starts at the caret's column and is as wide as the selection.
 void Extract(TextControl& memo, Clipboard& clipboard, ColumnMode mode) {
-    BusyCursor busy;
+    const auto busy = ShowBusyCursor();
     ExtractColumns(memo, clipboard, GetCaretLineCol(memo).column, mode, memo.SelLength());
 }
 
@@ -39,7 +39,7 @@ void TMainForm::DeleteCol1Click() {
 void TMainForm::PasteCol1Click() {
     TextControl& memo = *CurrentMemoProperties().Memo;
     {
-        BusyCursor busy;
+        const auto busy = ShowBusyCursor();
         PasteColumns(memo, clipboard(), GetCaretLineCol(memo).column, memo.SelLength());
     }
     UpdateStatus();
@@ -52,7 +52,7 @@ void TMainForm::Trim1Click() {
         const TrimSides sides = dialog.Sides();
         tools_.TrimLeft = sides.left;
         tools_.TrimRight = sides.right;
-        BusyCursor busy;
+        const auto busy = ShowBusyCursor();
         TrimWhitespace(*CurrentMemoProperties().Memo, sides);
     }
     UpdateStatus();
@@ -62,7 +62,7 @@ void TMainForm::ExpandTabs1Click() {
     TMemoProperties& properties = CurrentMemoProperties();
     int spaces = properties.TabSize;
     if (InputInteger(this, tr("Expand Tabs"), tr("Spaces Per Tab:"), spaces, 1, 100)) {
-        BusyCursor busy;
+        const auto busy = ShowBusyCursor();
         ExpandTabs(*properties.Memo, spaces);
     }
     UpdateStatus();
@@ -70,7 +70,7 @@ void TMainForm::ExpandTabs1Click() {
 
 void TMainForm::Sort1Click() {
     {
-        BusyCursor busy;
+        const auto busy = ShowBusyCursor();
         SortLines(*CurrentMemoProperties().Memo, QtLocaleServices());
     }
     UpdateStatus();
@@ -78,7 +78,7 @@ void TMainForm::Sort1Click() {
 
 void TMainForm::IndentClick(Command command) {
     {
-        BusyCursor busy;
+        const auto busy = ShowBusyCursor();
         BlockIndent(
             *CurrentMemoProperties().Memo,
             command == Command::BlockIndent ? IndentDirection::Indent : IndentDirection::Unindent,

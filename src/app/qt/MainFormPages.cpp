@@ -7,6 +7,7 @@
 #include "app/PageOrder.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/ViewSettingsQt.h"
+#include "base/ScopeGuard.h"
 #include "base/qt/QtStrings.h"
 #include "text/qt/MemoControl.h"
 
@@ -15,16 +16,10 @@ namespace {
 
 /// Holds the page-change signal back while pages are added or removed, so that the
 /// activation steps run once, when the page set is consistent again.
-class PageChangeGuard {
-public:
-    explicit PageChangeGuard(int& counter) : counter_(counter) { ++counter_; }
-    ~PageChangeGuard() { --counter_; }
-    PageChangeGuard(const PageChangeGuard&) = delete;
-    PageChangeGuard& operator=(const PageChangeGuard&) = delete;
-
-private:
-    int& counter_;
-};
+[[nodiscard]] auto HoldPageChange(int& counter) {
+    ++counter;
+    return ScopeGuard([&counter] { --counter; });
+}
 
 }  // namespace
 
@@ -67,7 +62,7 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     SetTabStops(memo, properties->TabSize);
     pages_[sheet] = PageRecord{std::move(properties), memo};
     {
-        PageChangeGuard guard(pageChangeSuppressed_);
+        const auto guard = HoldPageChange(pageChangeSuppressed_);
         PageCtrl->addTab(sheet, FileNameToQString(DisplayName(fileName)));
         PageCtrl->setCurrentWidget(sheet);
     }
@@ -117,7 +112,7 @@ void TMainForm::ClosePage(QWidget* sheet) {
         return;
     const int next = PageToActivateAfterClose(index, PageCtrl->count());
     {
-        PageChangeGuard guard(pageChangeSuppressed_);
+        const auto guard = HoldPageChange(pageChangeSuppressed_);
         if (const auto it = pages_.find(sheet); it != pages_.end()) {
             it->second.memo->disconnect(this);
             pages_.erase(it);
@@ -129,7 +124,7 @@ void TMainForm::ClosePage(QWidget* sheet) {
     }
     if (next >= 0) {
         {
-            PageChangeGuard guard(pageChangeSuppressed_);
+            const auto guard = HoldPageChange(pageChangeSuppressed_);
             PageCtrl->setCurrentIndex(next);
         }
         PageCtrlChange();
@@ -196,7 +191,7 @@ bool TMainForm::IsPageVisible(int index) const {
 
 void TMainForm::ActivatePage(QWidget* sheet) {
     {
-        PageChangeGuard guard(pageChangeSuppressed_);
+        const auto guard = HoldPageChange(pageChangeSuppressed_);
         PageCtrl->setCurrentWidget(sheet);
     }
     PageCtrlChange();
