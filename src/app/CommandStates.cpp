@@ -31,9 +31,9 @@ CommandStateTable CommandStates(const EditorState& state) {
     set(Command::RunTextAtCursor, state.hasTextAtCursor);
 
     table[Index(Command::WordWrap)].checked = state.wordWrap;
-    table[Index(Command::AlignLeft)].checked = state.alignment == TextAlignment::Left;
-    table[Index(Command::AlignCenter)].checked = state.alignment == TextAlignment::Center;
-    table[Index(Command::AlignRight)].checked = state.alignment == TextAlignment::Right;
+    table[Index(Command::AlignLeft)].checked = state.alignment == TAlignment::taLeftJustify;
+    table[Index(Command::AlignCenter)].checked = state.alignment == TAlignment::taCenter;
+    table[Index(Command::AlignRight)].checked = state.alignment == TAlignment::taRightJustify;
     return table;
 }
 

@@ -16,7 +16,7 @@ struct EditorState {
     bool canUndo = false;
     bool hasText = false;
     bool wordWrap = false;
-    TextAlignment alignment = TextAlignment::Left;
+    TAlignment alignment = TAlignment::taLeftJustify;
     /// Something other than blanks at the caret (Run Text has something to run).
     bool hasTextAtCursor = false;
     // The current page's record and the window

@@ -15,7 +15,7 @@ namespace vell {
 struct PageDefaults {
     bool LastInsertMode = true;
     bool LastWordWrap = true;
-    TextAlignment LastAlignment = TextAlignment::Left;
+    TAlignment LastAlignment = TAlignment::taLeftJustify;
     int LastTabSize = 8;
 
     bool operator==(const PageDefaults&) const = default;

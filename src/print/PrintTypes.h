@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/Alignment.h"
+
 namespace vell {
 
 /// 0x00BBGGRR, or 0x80000000 plus a system colour index.
@@ -38,7 +40,6 @@ enum class TMeasureUnit { muInches, muMillimeters };
 enum class TLineSpacing { lsHalfSpace, lsSingleSpace, lsSingleAndAHalf, lsDoubleSpace };
 enum class TZoomLocation { zlTopLeft, zlTopCenter, zlCenter };
 enum class TGradientOrientation { goHorizontal, goVertical };
-enum class TAlignment { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
 enum class TPrinterOrientation { poPortrait = 0, poLandscape = 1 };
 
 enum class TPageBorder { pbTop, pbBottom, pbLeft, pbRight };

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/Alignment.h"
+
 namespace vell {
 
-enum class TextAlignment { Left = 0, Right = 1, Center = 2 };
 enum class ScrollBarMode { None, Horizontal, Vertical, Both };
 
 struct Selection {
@@ -80,8 +81,8 @@ public:
 
     virtual bool WordWrap() const = 0;
     virtual void SetWordWrap(bool wrap) = 0;
-    virtual TextAlignment Alignment() const = 0;
-    virtual void SetAlignment(TextAlignment alignment) = 0;
+    virtual TAlignment Alignment() const = 0;
+    virtual void SetAlignment(TAlignment alignment) = 0;
     virtual ScrollBarMode ScrollBars() const = 0;
     virtual void SetScrollBars(ScrollBarMode mode) = 0;
     /// Uniform tab stops every `pixels`.

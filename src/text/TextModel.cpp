@@ -1038,7 +1038,7 @@ void TextModel::SetWordWrap(bool wrap) {
     RequestRepaint();
 }
 
-void TextModel::SetAlignment(TextAlignment alignment) {
+void TextModel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
     RequestRepaint();
 }

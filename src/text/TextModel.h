@@ -82,8 +82,8 @@ public:
     void SetTextLimit(std::size_t limit) override;
     bool WordWrap() const override { return wordWrap_; }
     void SetWordWrap(bool wrap) override;
-    TextAlignment Alignment() const override { return alignment_; }
-    void SetAlignment(TextAlignment alignment) override;
+    TAlignment Alignment() const override { return alignment_; }
+    void SetAlignment(TAlignment alignment) override;
     ScrollBarMode ScrollBars() const override { return scrollBars_; }
     void SetScrollBars(ScrollBarMode mode) override;
     void SetTabStopWidth(int pixels) override;
@@ -172,7 +172,7 @@ private:
     int updateCount_ = 0;
     std::size_t limit_ = 0;
     bool wordWrap_ = false;
-    TextAlignment alignment_ = TextAlignment::Left;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
     ScrollBarMode scrollBars_ = ScrollBarMode::Both;
     int tabWidth_ = 64;
     int wrapWidth_ = 0;

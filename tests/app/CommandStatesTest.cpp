@@ -68,15 +68,15 @@ TEST(CommandStates, SearchAgainButtonWaitsForAFindTextTheEntryDoesNot) {
 
 TEST(CommandStates, WordWrapAndOneAlignmentTicked) {
     struct Case {
-        TextAlignment alignment;
+        TAlignment alignment;
         Command ticked;
-    } cases[] = {{TextAlignment::Left, Command::AlignLeft},
-                 {TextAlignment::Center, Command::AlignCenter},
-                 {TextAlignment::Right, Command::AlignRight}};
+    } cases[] = {{TAlignment::taLeftJustify, Command::AlignLeft},
+                 {TAlignment::taCenter, Command::AlignCenter},
+                 {TAlignment::taRightJustify, Command::AlignRight}};
     for (const Case& c : cases) {
         EditorState state;
         state.alignment = c.alignment;
-        state.wordWrap = c.alignment == TextAlignment::Center;
+        state.wordWrap = c.alignment == TAlignment::taCenter;
         const CommandStateTable table = CommandStates(state);
         for (Command align : {Command::AlignLeft, Command::AlignCenter, Command::AlignRight})
             EXPECT_EQ(table[Index(align)].checked, align == c.ticked) << Index(align);
@@ -128,13 +128,13 @@ TEST(CommandStates, PageStateReadFromTheControl) {
     page.SetText("  run me");
     page.SetSelStart(4);
     page.SetWordWrap(true);
-    page.SetAlignment(TextAlignment::Right);
+    page.SetAlignment(TAlignment::taRightJustify);
     ReadPageState(page, state);
     EXPECT_TRUE(state.hasText);
     EXPECT_TRUE(state.hasTextAtCursor);
     EXPECT_FALSE(state.hasSelection);
     EXPECT_TRUE(state.wordWrap);
-    EXPECT_EQ(state.alignment, TextAlignment::Right);
+    EXPECT_EQ(state.alignment, TAlignment::taRightJustify);
 }
 
 }  // namespace

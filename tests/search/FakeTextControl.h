@@ -64,8 +64,8 @@ public:
     void SetTextLimit(std::size_t) override {}
     bool WordWrap() const override { return false; }
     void SetWordWrap(bool) override {}
-    TextAlignment Alignment() const override { return TextAlignment::Left; }
-    void SetAlignment(TextAlignment) override {}
+    TAlignment Alignment() const override { return TAlignment::taLeftJustify; }
+    void SetAlignment(TAlignment) override {}
     ScrollBarMode ScrollBars() const override { return ScrollBarMode::Both; }
     void SetScrollBars(ScrollBarMode) override {}
     void SetTabStopWidth(int) override {}

@@ -245,7 +245,7 @@ private:
     // MainFormInput.cpp
     void WireDocuments();
     // MainFormTools.cpp
-    void ApplyAlignment(TextAlignment alignment);
+    void ApplyAlignment(TAlignment alignment);
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
     void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);

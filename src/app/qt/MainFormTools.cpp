@@ -75,22 +75,22 @@ void TMainForm::WordWrap1Click() {
     UpdateStatus();
 }
 
-void TMainForm::ApplyAlignment(TextAlignment alignment) {
+void TMainForm::ApplyAlignment(TAlignment alignment) {
     CurrentMemo()->Model().SetAlignment(alignment);
     pageDefaults_.LastAlignment = alignment;
     UpdateStatus();
 }
 
 void TMainForm::Left1Click() {
-    ApplyAlignment(TextAlignment::Left);
+    ApplyAlignment(TAlignment::taLeftJustify);
 }
 
 void TMainForm::Center1Click() {
-    ApplyAlignment(TextAlignment::Center);
+    ApplyAlignment(TAlignment::taCenter);
 }
 
 void TMainForm::Right1Click() {
-    ApplyAlignment(TextAlignment::Right);
+    ApplyAlignment(TAlignment::taRightJustify);
 }
 
 void TMainForm::Font1Click() {

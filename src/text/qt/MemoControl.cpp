@@ -172,11 +172,11 @@ int MemoControl::AvailableWidth() const {
 
 int MemoControl::AlignmentOffset(std::size_t line) const {
     switch (model_.Alignment()) {
-        case TextAlignment::Left:
+        case TAlignment::taLeftJustify:
             return 0;
-        case TextAlignment::Right:
+        case TAlignment::taRightJustify:
             return std::max(0, d_->areaWidth - model_.LineWidth(line));
-        case TextAlignment::Center:
+        case TAlignment::taCenter:
             return std::max(0, (d_->areaWidth - model_.LineWidth(line)) / 2);
     }
     return 0;

@@ -135,7 +135,7 @@ TEST_F(MainFormTest, ClosingPagesActivatesThePreviousOrFromTheFirstTheLast) {
 }
 
 TEST_F(MainFormTest, ClosingTheLastPageLeavesAnUntitledPageWithTheCurrentDefaults) {
-    SetDefaults([](PageDefaults& d) { d = {false, false, TextAlignment::Center, 3}; });
+    SetDefaults([](PageDefaults& d) { d = {false, false, TAlignment::taCenter, 3}; });
     form->Action("Close1")->trigger();
     ASSERT_EQ(form->PageCount(), 1);
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"Untitled"});
@@ -144,7 +144,7 @@ TEST_F(MainFormTest, ClosingTheLastPageLeavesAnUntitledPageWithTheCurrentDefault
     EXPECT_FALSE(page.InsertMode);
     EXPECT_FALSE(page.Memo->WordWrap());
     EXPECT_EQ(page.Memo->ScrollBars(), ScrollBarMode::Both);
-    EXPECT_EQ(page.Memo->Alignment(), TextAlignment::Center);
+    EXPECT_EQ(page.Memo->Alignment(), TAlignment::taCenter);
     EXPECT_EQ(page.Memo->TabStopWidth(), 3 * form->CurrentMemo()->SpaceWidth());
     EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Overwrite"));
 }

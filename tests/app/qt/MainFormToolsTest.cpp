@@ -134,10 +134,10 @@ TEST_F(MainFormToolsTest, WordWrapAndAlignmentSetTheDefaults) {
     EXPECT_EQ(Model().TabStopWidth(),
               form->CurrentMemoProperties().TabSize * form->CurrentMemo()->SpaceWidth());
 
-    const std::pair<void (TMainForm::*)(), TextAlignment> commands[] = {
-        {&TMainForm::Center1Click, TextAlignment::Center},
-        {&TMainForm::Right1Click, TextAlignment::Right},
-        {&TMainForm::Left1Click, TextAlignment::Left},
+    const std::pair<void (TMainForm::*)(), TAlignment> commands[] = {
+        {&TMainForm::Center1Click, TAlignment::taCenter},
+        {&TMainForm::Right1Click, TAlignment::taRightJustify},
+        {&TMainForm::Left1Click, TAlignment::taLeftJustify},
     };
     for (const auto& [command, alignment] : commands) {
         (form.get()->*command)();

@@ -473,7 +473,7 @@ TEST_F(MemoControlTest, RepaintWaitsForTheOutermostEndUpdate) {
     Model().BeginUpdate();
     Model().BeginUpdate();
     Model().TypeText("abc");
-    Model().SetAlignment(TextAlignment::Right);
+    Model().SetAlignment(TAlignment::taRightJustify);
     Model().EndUpdate();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
@@ -572,7 +572,7 @@ TEST_F(MemoControlTest, AlignedLinesArePaintedAndHitWhereTheyAre) {
     Model().SetWordWrap(true);
     Model().SetScrollBars(ScrollBarMode::Vertical);
     Model().SetText("mm\r\nmmmm mmmm mmmm mmmm mmmm mmmm mmmm mmmm\r\nm");
-    for (TextAlignment alignment : {TextAlignment::Right, TextAlignment::Center}) {
+    for (TAlignment alignment : {TAlignment::taRightJustify, TAlignment::taCenter}) {
         SCOPED_TRACE(static_cast<int>(alignment));
         Model().SetAlignment(alignment);
         memo_->clearFocus();
@@ -595,7 +595,7 @@ TEST_F(MemoControlTest, AlignedLinesArePaintedAndHitWhereTheyAre) {
             const int leftGap = left;
             const int rightGap = width - 1 - right;
             // A wrapped segment keeps its trailing blank, so allow one more cell.
-            if (alignment == TextAlignment::Right)
+            if (alignment == TAlignment::taRightJustify)
                 EXPECT_LE(rightGap, kTextLeft + 2 * CharWidth()) << "line " << line;
             else
                 EXPECT_LE(std::abs(leftGap - rightGap), 2 * CharWidth()) << "line " << line;
