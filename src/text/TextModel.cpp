@@ -405,6 +405,18 @@ struct TextModel::Impl {
             pos += block.text.size();
             block.ScanStarts(IsLast(b));
         }
+        // Lines may have moved between blocks: a block that now holds too many is cut.
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            if (blocks[b].LineCount() <= 2 * blockLines)
+                continue;
+            std::vector<Block> pieces;
+            AppendBlocks(pieces, blocks[b].text, IsLast(b));
+            blocks.erase(blocks.begin() + static_cast<long>(b));
+            blocks.insert(blocks.begin() + static_cast<long>(b),
+                          std::make_move_iterator(pieces.begin()),
+                          std::make_move_iterator(pieces.end()));
+            b += pieces.size() - 1;
+        }
         return true;
     }
 

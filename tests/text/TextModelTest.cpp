@@ -486,6 +486,22 @@ TEST(TextModel, SameLengthTextWritesKeepLinesRight) {
     EXPECT_EQ(model.LineCount(), 201u);
 }
 
+// A same-length write that puts many more breaks into a block cuts it again (debug
+// builds check that no block holds more than twice its lines).
+TEST(TextModel, SameLengthWriteWithManyMoreBreaksCutsTheBlock) {
+    TextModel model(2);
+    const std::string lines = "aaaaaaaaaa\r\nbbbbbbbbbb\r\ncccccccccc\r\ndddddddddd";
+    model.SetText(lines);
+    std::string broken = lines;
+    broken.replace(2, 6, "\r\n\r\n\r\n");  // the first block goes from 2 lines to 5
+    model.SetText(broken);
+    EXPECT_EQ(model.Text(), broken);
+    EXPECT_EQ(model.LineCount(), 7u);
+    EXPECT_EQ(model.LineStart(3), 8u);
+    EXPECT_EQ(model.LineText(4), "bbbbbbbbbb");
+    EXPECT_EQ(model.LineOfChar(broken.size()), 6u);
+}
+
 TEST(TextModel, ChunkedLoadEqualsTextWrite) {
     const std::string source =
         "a\rb\r\nc\n\r\n" + std::string(300, 'x') + "\r" + std::string(200, '\n') + "end\r";
