@@ -11,7 +11,8 @@ build="${VELL_BUILD_DIR:-$here/build}"
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation poppler-utils fiu-utils xvfb python3)
+          fonts-liberation poppler-utils fiu-utils xvfb python3
+          clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()

@@ -41,7 +41,8 @@ std::vector<CommandLineItem> ExpandCommandLine(const std::vector<std::string>& a
                                                const FileSystemView& fileSystem);
 
 /// Whether `name` matches `pattern`, where '*' stands for any run of characters and
-/// '?' for one character. Case-sensitive, as file names are.
+/// '?' for one character; every other character, '[' and '\\' included, stands for
+/// itself. Case-sensitive, as file names are, and a leading '.' needs no explicit match.
 bool MatchesWildcard(const std::string& name, const std::string& pattern);
 
 }  // namespace vell

@@ -1,8 +1,11 @@
 #include "controls/NumEditFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vell {
@@ -10,6 +13,31 @@ namespace vell {
 namespace {
 
 constexpr int kDigits = 15;
+
+/// Whether `plain` (digits with an optional '.', then an optional exponent), which
+/// from_chars found out of range, is too small rather than too large for a double.
+bool TooSmall(std::string_view plain) {
+    const std::size_t e = std::min(plain.find('e'), plain.size());
+    const std::string_view mantissa = plain.substr(0, e);
+    long exponent = 0;
+    bool negative = false;
+    for (std::size_t i = e + 1; i < plain.size(); ++i) {
+        if (plain[i] == '-')
+            negative = true;
+        else if (plain[i] >= '0' && plain[i] <= '9')
+            exponent = std::min(exponent * 10 + (plain[i] - '0'), 100000000L);
+    }
+    if (negative)
+        exponent = -exponent;
+    // The decimal exponent of the leading non-zero digit.
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t lead = mantissa.find_first_not_of("0.");
+    if (lead == std::string_view::npos)
+        return true;
+    const long leading =
+        lead < point ? static_cast<long>(point - lead) - 1 : -static_cast<long>(lead - point);
+    return leading + exponent < 0;
+}
 
 }  // namespace
 
@@ -20,6 +48,13 @@ std::string NumEditFormat(double value, char decimalSeparator) {
     // the rounded exponent (999999999999999.9 is 1E15).
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(value));
+    if (std::isinf(std::strtod(buf, nullptr))) {
+        // Rounding up would pass the largest double, and the text would not read back:
+        // drop the further digits instead.
+        std::snprintf(buf, sizeof buf, "%.*e", kDigits + 4, std::fabs(value));
+        const char* e = std::strchr(buf, 'e');
+        std::memmove(buf + kDigits + 1, e, std::strlen(e) + 1);
+    }
     std::string mantissa;
     const char* p = buf;
     for (; *p != 'e'; ++p) {
@@ -108,7 +143,12 @@ std::optional<double> TextToNumber(std::string_view text, char decimalSeparator)
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size())
+    if (end != plain.data() + plain.size())
+        return std::nullopt;
+    // A magnitude below the smallest double is a number all the same: it reads as zero.
+    if (ec == std::errc::result_out_of_range && TooSmall(plain))
+        value = 0;
+    else if (ec != std::errc())
         return std::nullopt;
     return negative ? -value : value;
 }

@@ -1,6 +1,7 @@
 #include "text/TextModel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "platform/Clipboard.h"
@@ -9,11 +10,6 @@
 
 namespace vell {
 namespace {
-
-// Lines per block after a load or a split; a block is split when it grows past twice
-// this. Small enough that rescanning a block on an edit is cheap, large enough that
-// the block trees stay small.
-constexpr std::size_t kBlockLines = 64;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -99,9 +95,13 @@ struct TextModel::Block {
 };
 
 struct TextModel::Impl {
-    explicit Impl(const TextModel& model) : m(model) { blocks.emplace_back(); }
+    Impl(const TextModel& model, std::size_t blockLines)
+        : m(model), blockLines(std::max<std::size_t>(blockLines, 1)) {
+        blocks.emplace_back();
+    }
 
     const TextModel& m;
+    const std::size_t blockLines;
     std::vector<Block> blocks;
     PrefixSumTree chars;   // characters per block
     PrefixSumTree lines;   // hard lines per block
@@ -188,6 +188,51 @@ struct TextModel::Impl {
         for (std::size_t b = 0; b < blocks.size(); ++b)
             ComputeVisual(b);
         RebuildTrees();
+        CheckInvariants(0, blocks.size());
+    }
+
+    /// In debug builds: every block is well formed and the trees and counts agree with
+    /// the text; blocks [from, to) (the ones an edit touched) are checked in full, the
+    /// others only against the trees, so that an edit stays cheap on a huge text.
+    void CheckInvariants([[maybe_unused]] std::size_t from, [[maybe_unused]] std::size_t to) const {
+#ifndef NDEBUG
+        assert(!blocks.empty());
+        assert(chars.Size() == blocks.size() && lines.Size() == blocks.size() &&
+               visual.Size() == blocks.size());
+        assert(chars.Total() == m.length_);
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const Block& block = blocks[b];
+            assert(IsLast(b) || (block.text.size() >= 2 &&
+                                 block.text.compare(block.text.size() - 2, 2, "\r\n") == 0));
+            assert(block.LineCount() <= 2 * blockLines);
+            assert(chars.PrefixSum(b + 1) - chars.PrefixSum(b) == block.text.size());
+            assert(lines.PrefixSum(b + 1) - lines.PrefixSum(b) == block.LineCount());
+            assert(visual.PrefixSum(b + 1) - visual.PrefixSum(b) == VisualSum(b));
+            assert(Wrapping() ? block.visual.size() == block.LineCount() : block.visual.empty());
+            if (b < from || b >= to)
+                continue;
+            assert(HasOnlyCrLfBreaks(block.text));
+            Block fresh;
+            fresh.text = block.text;
+            fresh.ScanStarts(IsLast(b));
+            assert(fresh.starts == block.starts);
+            if (Wrapping()) {
+                for (std::size_t k = 0; k < block.LineCount(); ++k)
+                    assert(block.visual[k] == CountSegments(LineView(b, k)));
+            }
+        }
+        // A cached line's segments are those a fresh wrap gives.
+        if (cachedLine != SIZE_MAX) {
+            assert(cachedLine < HardLineCount());
+            const std::size_t line = cachedLine;
+            const std::vector<std::size_t> segments = cachedSegments;
+            const std::vector<std::size_t> scanEnds = cachedScanEnds;
+            InvalidateCache();
+            assert(Segments(HardLine(line)) == segments);
+            // Unwrapped, the scan ends are never read (a wrap change drops the cache).
+            assert(!Wrapping() || cachedScanEnds == scanEnds);
+        }
+#endif
     }
 
     std::string_view LineView(std::size_t b, std::size_t k) const {
@@ -196,7 +241,9 @@ struct TextModel::Impl {
         return std::string_view(block.text).substr(start, block.LineEnd(k, IsLast(b)) - start);
     }
 
-    std::size_t HardLineCount() const { return lines.Total(); }
+    std::size_t HardLineCount() const {
+        return lines.Total();
+    }
 
     /// Block holding `index` and the offset in it; the text's end maps to the last block.
     std::pair<std::size_t, std::size_t> LocateChar(std::size_t index) const {
@@ -220,7 +267,9 @@ struct TextModel::Impl {
     std::size_t StartOf(const HardPos& p) const {
         return chars.PrefixSum(p.block) + blocks[p.block].starts[p.k];
     }
-    std::string_view View(const HardPos& p) const { return LineView(p.block, p.k); }
+    std::string_view View(const HardPos& p) const {
+        return LineView(p.block, p.k);
+    }
 
     /// Offsets of the segments of a hard line in it; {0} when not wrapping.
     const std::vector<std::size_t>& Segments(const HardPos& p) const {
@@ -302,6 +351,12 @@ struct TextModel::Impl {
         cachedSegments.assign(oldStarts.begin(), oldStarts.begin() + static_cast<long>(keep));
         cachedScanEnds.assign(oldEnds.begin(), oldEnds.begin() + static_cast<long>(keep - 1));
         const std::string_view line = View(p);
+        // A break is made only with text after it: one kept at the edit's start goes when
+        // the edit removed everything after it.
+        while (cachedSegments.size() > 1 && cachedSegments.back() >= line.size()) {
+            cachedSegments.pop_back();
+            cachedScanEnds.pop_back();
+        }
         const auto shift = [&](std::size_t old) { return old - removed + inserted; };
         bool synced = false;
         WrapFrom(line, cachedSegments.back(), m.advances_, m.tabWidth_, m.wrapWidth_,
@@ -350,17 +405,28 @@ struct TextModel::Impl {
             pos += block.text.size();
             block.ScanStarts(IsLast(b));
         }
+        // Lines may have moved between blocks: a block that now holds too many is cut.
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            if (blocks[b].LineCount() <= 2 * blockLines)
+                continue;
+            std::vector<Block> pieces;
+            AppendBlocks(pieces, blocks[b].text, IsLast(b));
+            blocks.erase(blocks.begin() + static_cast<long>(b));
+            blocks.insert(blocks.begin() + static_cast<long>(b),
+                          std::make_move_iterator(pieces.begin()),
+                          std::make_move_iterator(pieces.end()));
+            b += pieces.size() - 1;
+        }
         return true;
     }
 
     // --- building ---
 
-    /// Splits `text` (normalised, whole lines) into blocks of kBlockLines lines.
-    /// Cuts `text` (normalised, whole lines) into blocks of kBlockLines lines, finding
+    /// Cuts `text` (normalised, whole lines) into blocks of `blockLines` lines, finding
     /// the line starts in the same pass. Blocks taken from `reuse` lend their buffers,
     /// so rewriting a large text does not fault in fresh memory.
-    static void AppendBlocks(std::vector<Block>& out, std::string_view text, bool endsDocument,
-                             std::vector<Block>* reuse = nullptr) {
+    void AppendBlocks(std::vector<Block>& out, std::string_view text, bool endsDocument,
+                      std::vector<Block>* reuse = nullptr) const {
         std::size_t pos = 0;
         do {
             Block block;
@@ -372,7 +438,7 @@ struct TextModel::Impl {
             block.starts.assign(1, 0);
             std::size_t end = pos;
             std::size_t count = 0;
-            while (count < kBlockLines) {
+            while (count < blockLines) {
                 const void* lf = end < text.size()
                                      ? std::memchr(text.data() + end, '\n', text.size() - end)
                                      : nullptr;
@@ -384,7 +450,7 @@ struct TextModel::Impl {
                 ++count;
                 if (end == text.size())
                     break;
-                if (count < kBlockLines)
+                if (count < blockLines)
                     block.starts.push_back(static_cast<std::uint32_t>(end - pos));
             }
             // The text's last line starts after its final break.
@@ -399,7 +465,7 @@ struct TextModel::Impl {
 
 // ---------------------------------------------------------------------------------------
 
-TextModel::TextModel() : impl_(std::make_unique<Impl>(*this)) {
+TextModel::TextModel(std::size_t blockLines) : impl_(std::make_unique<Impl>(*this, blockLines)) {
     advances_.fill(8);
     impl_->RebuildTrees();
 }
@@ -440,7 +506,7 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
         // text): cut the new text into blocks and join the kept ends of the first and
         // last old block onto them, so the text is copied once.
         std::vector<Block> pieces;
-        Impl::AppendBlocks(pieces, text, /*endsDocument=*/false);
+        d.AppendBlocks(pieces, text, /*endsDocument=*/false);
         pieces.front().text.insert(0, first.text, 0, off1);
         pieces.back().text.append(d.blocks[b2].text, off2, std::string::npos);
         pieces.front().ScanStarts(lastInvolved && pieces.size() == 1);
@@ -448,6 +514,19 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
             pieces.back().ScanStarts(lastInvolved);
         if (pieces.size() == 1 && pieces.front().text.empty() && !lastInvolved)
             pieces.clear();
+        // The joined ends may have made the outer pieces too long.
+        if (!pieces.empty() && (pieces.front().LineCount() > 2 * d.blockLines ||
+                                pieces.back().LineCount() > 2 * d.blockLines)) {
+            std::vector<Block> cut;
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (pieces[i].LineCount() > 2 * d.blockLines) {
+                    d.AppendBlocks(cut, pieces[i].text, lastInvolved && i + 1 == pieces.size());
+                } else {
+                    cut.push_back(std::move(pieces[i]));
+                }
+            }
+            pieces.swap(cut);
+        }
         d.blocks.erase(d.blocks.begin() + static_cast<long>(b1),
                        d.blocks.begin() + static_cast<long>(b2) + 1);
         d.blocks.insert(d.blocks.begin() + static_cast<long>(b1),
@@ -457,6 +536,7 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
             d.ComputeVisual(b);
         length_ = length_ - length + text.size();
         d.RebuildTrees();
+        d.CheckInvariants(b1, b1 + pieces.size());
         return;
     }
     first.text.replace(off1, length, text);
@@ -466,9 +546,9 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
     if (first.text.empty() && !d.IsLast(b1)) {
         d.blocks.erase(d.blocks.begin() + static_cast<long>(b1));
         structural = true;
-    } else if (first.LineCount() > 2 * kBlockLines) {
+    } else if (first.LineCount() > 2 * d.blockLines) {
         std::vector<Block> pieces;
-        Impl::AppendBlocks(pieces, first.text, lastInvolved);
+        d.AppendBlocks(pieces, first.text, lastInvolved);
         d.blocks.erase(d.blocks.begin() + static_cast<long>(b1));
         d.blocks.insert(d.blocks.begin() + static_cast<long>(b1),
                         std::make_move_iterator(pieces.begin()),
@@ -515,6 +595,7 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
             d.InvalidateCache();
         }
     }
+    d.CheckInvariants(b1 > 0 ? b1 - 1 : 0, b1 + 2);
 }
 
 std::size_t TextModel::SnapIndex(std::size_t index, bool forward) const {
@@ -739,7 +820,7 @@ void TextModel::AssignNormalized(std::string_view normalized) {
         std::vector<Block> old;
         old.swap(d.blocks);
         std::reverse(old.begin(), old.end());  // lend the buffers in their old order
-        Impl::AppendBlocks(d.blocks, normalized, /*endsDocument=*/true, &old);
+        d.AppendBlocks(d.blocks, normalized, /*endsDocument=*/true, &old);
     }
     length_ = normalized.size();
     FinishWholeTextWrite();
@@ -793,20 +874,20 @@ void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& r
             if (!lf)
                 break;
             pos = static_cast<std::size_t>(static_cast<const char*>(lf) - pending.data()) + 1;
-            if (++lines == kBlockLines) {
+            if (++lines == d.blockLines) {
                 cut = pos;
                 lines = 0;
             }
         }
         if (cut > 0) {
-            Impl::AppendBlocks(d.blocks, std::string_view(pending).substr(0, cut), false);
+            d.AppendBlocks(d.blocks, std::string_view(pending).substr(0, cut), false);
             length_ += cut;
             pending.erase(0, cut);
         }
     }
     if (carryCr)
         pending += "\r\n";
-    Impl::AppendBlocks(d.blocks, pending, /*endsDocument=*/true);
+    d.AppendBlocks(d.blocks, pending, /*endsDocument=*/true);
     length_ += pending.size();
     FinishWholeTextWrite();
 }

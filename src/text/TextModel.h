@@ -41,7 +41,13 @@ using AdvanceTable = std::array<int, 256>;
 /// cheap on huge texts.
 class TextModel final : public TextControl {
 public:
-    TextModel();
+    /// Lines per block after a load or a split; a block is split when it grows past twice
+    /// this. Small enough that rescanning a block on an edit is cheap, large enough that
+    /// the block trees stay small.
+    static constexpr std::size_t kDefaultBlockLines = 64;
+
+    /// `blockLines` (at least 1) exists so that tests can make every edit cross blocks.
+    explicit TextModel(std::size_t blockLines = kDefaultBlockLines);
     ~TextModel() override;
     TextModel(const TextModel&) = delete;
     TextModel& operator=(const TextModel&) = delete;

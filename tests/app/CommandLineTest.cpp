@@ -118,6 +118,14 @@ TEST(MatchesWildcard, StarAndQuestionMark) {
         {"abc", "a*b*c*d", false},
         {"a.b.c", "*.c", true},
         {"ac", "a?c", false},
+        // A '*' in the name is matched by the pattern's '*', not taken as a literal.
+        {"*x", "*", true},
+        {"***", "**", true},
+        {"a*b", "a*", true},
+        {"x*", "*?", true},
+        {".hidden", "*", true},
+        {"[ab]", "[ab]", true},  // no bracket expressions
+        {"a", "[ab]", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " on " + c.name);

@@ -31,6 +31,12 @@ TEST(NumEditFormat, GeneralFormatWithFifteenDigits) {
         {1e15, '.', "1E15"},
         {123456789012345678.0, '.', "1.23456789012346E17"},
         {1.5e300, '.', "1.5E300"},
+        // Rounding the largest double up to 15 digits would pass it: the text must read back.
+        {std::numeric_limits<double>::max(), '.', "1.79769313486231E308"},
+        {-std::numeric_limits<double>::max(), '.', "-1.79769313486231E308"},
+        {1.797693134862315e308, '.', "1.79769313486231E308"},
+        {1.79769313486231e308, '.', "1.79769313486231E308"},
+        {std::numeric_limits<double>::denorm_min(), '.', "4.94065645841247E-324"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,6 +78,12 @@ TEST(NumEditFormat, TextToNumber) {
         {"nan", '.', std::nullopt},
         {"0x10", '.', std::nullopt},
         {"1e400", '.', std::nullopt},
+        {"100000e304", '.', std::nullopt},
+        // Too small for a double: a number, read as zero.
+        {"1e-400", '.', 0},
+        {"-0,0001e-330", ',', -0.0},
+        {"0.00001e-320", '.', 0},
+        {"4.94065645841247E-324", '.', std::numeric_limits<double>::denorm_min()},
         {"1 2", '.', std::nullopt},
     };
     for (const Case& c : cases) {

@@ -284,69 +284,73 @@ TEST(GetCaretLineCol, FollowsTheSelectionStartOnTheCaretLine) {
 }
 
 // Random edits against a plain string, on texts long enough to span many blocks, with
-// and without wrapping; every look-up is checked after every edit.
+// and without wrapping, and with tiny blocks so that most edits cross block boundaries;
+// every look-up is checked after every edit.
 TEST(TextModel, RandomEditsAgreeWithAPlainString) {
-    for (const bool wrap : {false, true}) {
-        SCOPED_TRACE(wrap ? "wrapped" : "unwrapped");
-        std::mt19937 rng(7);
-        TextModel model;
-        AdvanceTable adv;
-        adv.fill(10);
-        model.SetAdvances(adv);
-        model.SetWrapWidth(wrap ? 60 : 0);
-        model.SetWordWrap(wrap);
-        std::string reference;
-        for (int i = 0; i < 500; ++i)
-            reference += "line " + std::to_string(i) + "\r\n";
-        model.SetText(reference);
-        std::string manyLines;
-        for (int i = 0; i < 150; ++i)
-            manyLines += "many " + std::to_string(i) + "\r\n";
-        const std::string pieces[] = {"",
-                                      "x",
-                                      "\r\n",
-                                      "ab\r\ncd",
-                                      "\r\n\r\n\r\n",
-                                      "long words here",
-                                      manyLines,
-                                      manyLines + "tail"};
-        for (int step = 0; step < 400; ++step) {
-            std::size_t start = rng() % (reference.size() + 1);
-            std::size_t len = rng() % 3 == 0 ? rng() % 700 : rng() % 4;
-            start = model.SnapIndex(start, false);
-            std::size_t end = model.SnapIndex(std::min(reference.size(), start + len), true);
-            const std::string& piece = pieces[rng() % std::size(pieces)];
-            model.SetSelection(start, end);
-            model.TypeText(piece);
-            reference.replace(start, end - start, piece);
-            ASSERT_EQ(model.TextLength(), reference.size());
-            if (step % 20 == 0) {
-                ASSERT_EQ(model.Text(), reference);
-            }
-            const std::size_t probe = model.SnapIndex(rng() % (reference.size() + 1), false);
-            const std::size_t line = model.LineOfChar(probe);
-            const std::size_t lineStart = model.LineStart(static_cast<long>(line));
-            ASSERT_LE(lineStart, probe);
-            const std::string text = model.LineText(line);
-            ASSERT_EQ(reference.substr(lineStart, text.size()), text);
-            ASSERT_LE(probe, lineStart + text.size());
-            if (!wrap) {
-                std::size_t breaks = 0;
-                for (std::size_t at = reference.find('\n'); at != std::string::npos;
-                     at = reference.find('\n', at + 1)) {
-                    ++breaks;
+    for (const std::size_t blockLines : {std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                         std::size_t{4}, TextModel::kDefaultBlockLines})
+        for (const bool wrap : {false, true}) {
+            SCOPED_TRACE(wrap ? "wrapped" : "unwrapped");
+            SCOPED_TRACE(blockLines);
+            std::mt19937 rng(7);
+            TextModel model(blockLines);
+            AdvanceTable adv;
+            adv.fill(10);
+            model.SetAdvances(adv);
+            model.SetWrapWidth(wrap ? 60 : 0);
+            model.SetWordWrap(wrap);
+            std::string reference;
+            for (int i = 0; i < 500; ++i)
+                reference += "line " + std::to_string(i) + "\r\n";
+            model.SetText(reference);
+            std::string manyLines;
+            for (int i = 0; i < 150; ++i)
+                manyLines += "many " + std::to_string(i) + "\r\n";
+            const std::string pieces[] = {"",
+                                          "x",
+                                          "\r\n",
+                                          "ab\r\ncd",
+                                          "\r\n\r\n\r\n",
+                                          "long words here",
+                                          manyLines,
+                                          manyLines + "tail"};
+            for (int step = 0; step < 400; ++step) {
+                std::size_t start = rng() % (reference.size() + 1);
+                std::size_t len = rng() % 3 == 0 ? rng() % 700 : rng() % 4;
+                start = model.SnapIndex(start, false);
+                std::size_t end = model.SnapIndex(std::min(reference.size(), start + len), true);
+                const std::string& piece = pieces[rng() % std::size(pieces)];
+                model.SetSelection(start, end);
+                model.TypeText(piece);
+                reference.replace(start, end - start, piece);
+                ASSERT_EQ(model.TextLength(), reference.size());
+                if (step % 20 == 0) {
+                    ASSERT_EQ(model.Text(), reference);
                 }
-                const bool lastEmpty = reference.empty() || reference.back() == '\n';
-                ASSERT_EQ(model.LineCount(), breaks + 1 - (lastEmpty ? 1 : 0));
-                ASSERT_EQ(model.LineOfChar(reference.size()), breaks);
-                const std::size_t hardStart = reference.rfind('\n', probe == 0 ? 0 : probe - 1);
-                const std::size_t expected =
-                    (probe == 0 || hardStart == std::string::npos) ? 0 : hardStart + 1;
-                ASSERT_EQ(lineStart, expected);
+                const std::size_t probe = model.SnapIndex(rng() % (reference.size() + 1), false);
+                const std::size_t line = model.LineOfChar(probe);
+                const std::size_t lineStart = model.LineStart(static_cast<long>(line));
+                ASSERT_LE(lineStart, probe);
+                const std::string text = model.LineText(line);
+                ASSERT_EQ(reference.substr(lineStart, text.size()), text);
+                ASSERT_LE(probe, lineStart + text.size());
+                if (!wrap) {
+                    std::size_t breaks = 0;
+                    for (std::size_t at = reference.find('\n'); at != std::string::npos;
+                         at = reference.find('\n', at + 1)) {
+                        ++breaks;
+                    }
+                    const bool lastEmpty = reference.empty() || reference.back() == '\n';
+                    ASSERT_EQ(model.LineCount(), breaks + 1 - (lastEmpty ? 1 : 0));
+                    ASSERT_EQ(model.LineOfChar(reference.size()), breaks);
+                    const std::size_t hardStart = reference.rfind('\n', probe == 0 ? 0 : probe - 1);
+                    const std::size_t expected =
+                        (probe == 0 || hardStart == std::string::npos) ? 0 : hardStart + 1;
+                    ASSERT_EQ(lineStart, expected);
+                }
             }
+            ASSERT_EQ(model.Text(), reference);
         }
-        ASSERT_EQ(model.Text(), reference);
-    }
 }
 
 // Typing inside one long wrapped line rewraps only from where the breaks can change;
@@ -388,6 +392,35 @@ TEST(TextModel, EditsInALongWrappedLineWrapAsAFreshModelDoes) {
                 << "step " << step << " line " << line;
         }
     }
+}
+
+// A break kept from before an edit must still have text after it: deleting the word after
+// a tab that had wrapped on its own left a last segment that started at the line's end.
+TEST(TextModel, DeletingTheTextAfterAKeptBreakDropsTheBreak) {
+    AdvanceTable adv{};
+    adv[static_cast<unsigned char>('a')] = 2;
+    adv[static_cast<unsigned char>('x')] = 1;
+    const auto configure = [&adv](TextModel& model) {
+        model.SetAdvances(adv);
+        model.SetWrapWidth(12);
+        model.SetWordWrap(true);
+    };
+    TextModel model;
+    configure(model);
+    model.SetText("\r\na\txxxxxx");
+    ASSERT_EQ(model.LineCount(), 3u);
+    model.SetSelStart(10);
+    model.LineOfChar(10);  // the segment cache holds the edited line
+    model.DeleteBackward(/*word=*/true);
+    TextModel fresh;
+    configure(fresh);
+    fresh.SetText(model.Text());
+    EXPECT_EQ(model.Text(), "\r\na\t");
+    ASSERT_EQ(fresh.LineCount(), 2u);
+    EXPECT_EQ(model.LineCount(), 2u);
+    EXPECT_EQ(model.VisualLineCount(), fresh.VisualLineCount());
+    EXPECT_EQ(model.LineText(1), "a\t");
+    EXPECT_EQ(model.LineOfChar(4), 1u);
 }
 
 // Large replacements across blocks, as tools write back whole texts.
@@ -451,6 +484,22 @@ TEST(TextModel, SameLengthTextWritesKeepLinesRight) {
     EXPECT_EQ(model.Text(), shifted);
     EXPECT_EQ(model.LineStart(static_cast<long>(model.LineOfChar(boundary - 10))), boundary - 10);
     EXPECT_EQ(model.LineCount(), 201u);
+}
+
+// A same-length write that puts many more breaks into a block cuts it again (debug
+// builds check that no block holds more than twice its lines).
+TEST(TextModel, SameLengthWriteWithManyMoreBreaksCutsTheBlock) {
+    TextModel model(2);
+    const std::string lines = "aaaaaaaaaa\r\nbbbbbbbbbb\r\ncccccccccc\r\ndddddddddd";
+    model.SetText(lines);
+    std::string broken = lines;
+    broken.replace(2, 6, "\r\n\r\n\r\n");  // the first block goes from 2 lines to 5
+    model.SetText(broken);
+    EXPECT_EQ(model.Text(), broken);
+    EXPECT_EQ(model.LineCount(), 7u);
+    EXPECT_EQ(model.LineStart(3), 8u);
+    EXPECT_EQ(model.LineText(4), "bbbbbbbbbb");
+    EXPECT_EQ(model.LineOfChar(broken.size()), 6u);
 }
 
 TEST(TextModel, ChunkedLoadEqualsTextWrite) {
