@@ -9,7 +9,7 @@
 namespace vell::bench {
 
 /// The folder of generated benchmark texts: $VELL_BENCH_TEXTS, else bench-texts beside
-/// the source tree. Made by the shared make-texts.py script (see bench/run.sh).
+/// the source tree. Made by bench/make-texts.py (bench/run.sh runs it).
 inline std::string TextsDir() {
     if (const char* dir = std::getenv("VELL_BENCH_TEXTS"))
         return dir;

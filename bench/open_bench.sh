@@ -20,7 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ -f "$file" ] || python3 "$here/../shared/bench/make-texts.py" "$texts" >/dev/null
+[ -f "$file" ] || python3 "$here/bench/make-texts.py" "$texts" >/dev/null
 probe="$build/bench/open_window_probe"
 vell="$build/src/app/qt/vell"
 size_mb=$(( $(stat -c %s "$file") / 1000000 ))

@@ -2,7 +2,9 @@
 # Set-up, build, run and test on a Debian or Ubuntu machine.
 #   scripts/vell.sh run [FILE...]   install what is missing, build, start the editor
 #   scripts/vell.sh test            install what is missing, build, run every test
-#   scripts/vell.sh sanitize        the tests again, built with ASan and UBSan
+#   scripts/vell.sh sanitize        the tests again, built by Clang with ASan and UBSan,
+#                                   the benchmarks compiled too
+#   scripts/vell.sh check           formatting and the libraries' layering
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,7 +14,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation poppler-utils fiu-utils xvfb python3
-          clang libclang-rt-14-dev)
+          clang clang-format libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -59,13 +61,22 @@ test)
 sanitize)
     install_missing
     build="${VELL_BUILD_DIR:-$here/build-sanitize}"
-    configure_and_build -DVELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    configure_and_build -DVELL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_COMPILER=clang++ -DVELL_BUILD_BENCH=ON
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp"
     run_tests
     ;;
+check)
+    install_missing
+    cd "$here"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    echo "formatting: every source file as .clang-format asks"
+    [ -f "$build/CMakeCache.txt" ] || configure_and_build
+    python3 scripts/check-layering.py --build-dir "$build"
+    ;;
 *)
-    echo "usage: $0 run [FILE...] | test | sanitize" >&2
+    echo "usage: $0 run [FILE...] | test | sanitize | check" >&2
     exit 2
     ;;
 esac
