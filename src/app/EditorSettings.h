@@ -33,6 +33,8 @@ struct DocumentSettings {
     std::string FileGroupExt = ".GRU";
     bool PurgeNonExistentFiles = true;
     bool OpenInPagesDir = true;
+    /// Print and Print Preview take only the selection when there is one.
+    bool PrintSelectedText = true;
 
     bool operator==(const DocumentSettings&) const = default;
 };

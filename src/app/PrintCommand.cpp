@@ -49,3 +49,16 @@ void LayOutPageForPrinting(TPagePrinter& printer, const TMemoProperties& page,
 }
 
 }  // namespace vell
+
+namespace vell {
+
+std::string PdfFileName(const std::string& fileName) {
+    std::string name = DisplayName(fileName);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) {
+        name.erase(dot);
+    }
+    return name + ".pdf";
+}
+
+}  // namespace vell

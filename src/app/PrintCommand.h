@@ -34,3 +34,10 @@ void LayOutPageForPrinting(TPagePrinter& printer, const TMemoProperties& page,
                            const PrintChoice& choice, PrintOutput output);
 
 }  // namespace vell
+
+namespace vell {
+
+/// The name a PDF of the page is first offered under: its own name with ".pdf".
+std::string PdfFileName(const std::string& fileName);
+
+}  // namespace vell

@@ -88,3 +88,16 @@ TEST_F(PrintCommandTest, OnlyAPageRangeLimitsThePages) {
 
 }  // namespace
 }  // namespace vell
+
+namespace vell {
+namespace {
+
+TEST(PdfFileName, ThePageNameWithAPdfExtension) {
+    EXPECT_EQ(PdfFileName("/home/ann/notes.txt"), "notes.pdf");
+    EXPECT_EQ(PdfFileName("/home/ann/README"), "README.pdf");
+    EXPECT_EQ(PdfFileName("/home/ann/.profile"), ".profile.pdf");
+    EXPECT_EQ(PdfFileName(""), "Untitled.pdf");
+}
+
+}  // namespace
+}  // namespace vell

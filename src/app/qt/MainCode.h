@@ -18,6 +18,7 @@
 #include "text/CaretHelpers.h"
 
 class QAction;
+class QPrinter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,10 @@ class Prompts;
 class SettingsStore;
 class Shell;
 struct MenuEntry;
+class TPagePrinter;
+class TPreviewForm;
+struct PrintChoice;
+struct TPrintSettings;
 struct MemoCharEvent;
 struct MemoKeyEvent;
 struct MemoMouseEvent;
@@ -209,6 +214,21 @@ public:
     // ---- Settings, options and shell (MainFormSettings.cpp) ----
 
     // ---- Printing (MainFormPrint.cpp) ----
+    /// Who asked to print: only the Print menu entry (and the preview's Print button)
+    /// shows the print dialog.
+    enum class PrintSender { Print1, Button, Preview };
+    void Print1Click(PrintSender sender);
+    /// Lays the page's text out in Prn and shows the preview or prints it.
+    void PrintPage(QWidget* sheet, bool skipDialog, bool preview);
+    void PageSetup1Click();
+    /// The preview window, made hidden with the main window; its Prn holds the print
+    /// settings.
+    TPreviewForm& PreviewForm();
+    TPagePrinter& Prn();
+    /// The one printer object of the run.
+    QPrinter& SharedPrinter();
+    TPrintSettings PrintSettings();
+    void SetPrintSettings(const TPrintSettings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -246,6 +266,12 @@ private:
     void WireDocuments();
     // MainFormTools.cpp
     void ApplyAlignment(TAlignment alignment);
+    // MainFormPrint.cpp
+    void CreatePrinting();
+    /// The print dialog for `choice`; false when cancelled.
+    bool RunPrintDialog(PrintChoice& choice);
+    /// A PDF printer without a file asks where to save; false when the user cancelled.
+    bool ChoosePdfFile();
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
     void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
@@ -298,6 +324,12 @@ private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;
+
+    struct Printing;
+    struct PrintingDeleter {
+        void operator()(Printing* printing) const;
+    };
+    std::unique_ptr<Printing, PrintingDeleter> printing_;
 
     std::map<const QWidget*, PageRecord> pages_;
     std::vector<std::string> commandLine_;

@@ -103,11 +103,15 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SendMail:
             return {};
 
-        // Printing
+        // Printing (MainFormPrint.cpp)
         case Command::PageSetup:
+            return [this] { PageSetup1Click(); };
         case Command::PrintPreview:
+            return [this] { Print1Click(PrintSender::Preview); };
         case Command::Print:
-            return {};
+            return [this] { Print1Click(PrintSender::Print1); };
+        case Command::PrintNow:
+            return [this] { Print1Click(PrintSender::Button); };
     }
     return {};
 }
