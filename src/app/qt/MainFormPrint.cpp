@@ -75,6 +75,12 @@ bool TMainForm::RunPrintDialog(PrintChoice& choice) {
     printer.setCopyCount(static_cast<int>(choice.copies));
     printer.setCollateCopies(choice.collate);
     printer.setFromTo(1, 1);
+    // The dialog offers a PDF file where the last one went.
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toPdf && printer.outputFileName().isEmpty() && !printing_->pdfFolder.empty()) {
+        printer.setOutputFileName(FileNameToQString(printing_->pdfFolder + "/" +
+                                                    PdfFileName(CurrentMemoProperties().FileName)));
+    }
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, INT_MAX);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -83,7 +89,13 @@ bool TMainForm::RunPrintDialog(PrintChoice& choice) {
     dialog.setPrintRange(choice.range == PrintRange::Selection ? QAbstractPrintDialog::Selection
                                                                : QAbstractPrintDialog::AllPages);
     if (dialog.exec() != QDialog::Accepted) {
+        if (toPdf) {
+            printer.setOutputFileName(QString());
+        }
         return false;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        printing_->pdfFolder = ExtractFileDir(QStringToFileName(printer.outputFileName()));
     }
     choice.copies = static_cast<unsigned>(std::max(1, printer.copyCount()));
     choice.collate = printer.collateCopies();

@@ -8,6 +8,7 @@
 #include "app/qt/MainCode.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
+#include "print/qt/Preview.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -92,6 +93,8 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     // The settings are saved here (settings store), then the records go.
     SaveRecentDocuments();
+    // The preview is a window of its own: it goes with the main window.
+    PreviewForm().close();
     closed_ = true;
     for (auto& [sheet, page] : pages_)
         page.memo->disconnect(this);

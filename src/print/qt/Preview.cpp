@@ -81,7 +81,9 @@ TPreviewForm::TPreviewForm(PrinterDevice& printer, const PrintLocale& locale,
         ZoomList->addItem(QString::fromLatin1(item));
     }
     ZoomList->setMinimumContentsLength(12);
-    ZoomList->lineEdit()->installEventFilter(this);
+    // The box takes the keys itself and hands them to its line edit directly, past any
+    // filter of the line edit: Enter is caught on the box.
+    ZoomList->installEventFilter(this);
     bar->addWidget(ZoomList);
     btnPrint = new QPushButton(tr("&Print..."), pnlButtonBar);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
@@ -208,7 +210,7 @@ void TPreviewForm::ZoomTimerTimer() {
 }
 
 bool TPreviewForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ZoomList->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == ZoomList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ZoomListEnter();

@@ -112,7 +112,10 @@ TEST_F(MainFormPrintTest, PreviewLaysOutTheSelectionOrTheWholeText) {
 }
 
 TEST_F(MainFormPrintTest, PageSetupAppliesOnOkAndRestoresTheOrientationOnCancel) {
+    NumberedPage(300);
     form->Action("PrintPreview1")->trigger();
+    form->PreviewForm().Prn().SetZoomPercent(75);
+    form->PreviewForm().btnNext->click();
     ASSERT_TRUE(form->PreviewForm().isVisible());
     OnDialog<TPageDlg>([](TPageDlg& dialog) {
         dialog.chkLandscape->click();
@@ -123,7 +126,7 @@ TEST_F(MainFormPrintTest, PageSetupAppliesOnOkAndRestoresTheOrientationOnCancel)
     EXPECT_TRUE(form->PreviewForm().isVisible()) << "a cancelled setup leaves the preview";
 
     OnDialog<TPageDlg>([](TPageDlg& dialog) {
-        EXPECT_EQ(dialog.pnlPrintFont->text(), QStringLiteral("Untitled"));
+        EXPECT_EQ(dialog.pnlPrintFont->text(), QStringLiteral("notes.txt"));
         dialog.chkLandscape->click();
         dialog.chkSelected->click();
         dialog.edtHeader->setText(QStringLiteral("&f"));
@@ -134,6 +137,8 @@ TEST_F(MainFormPrintTest, PageSetupAppliesOnOkAndRestoresTheOrientationOnCancel)
     EXPECT_EQ(form->Prn().GetFriendlyHeader(), "&f");
     EXPECT_FALSE(form->Documents().PrintSelectedText);
     EXPECT_FALSE(form->PreviewForm().isVisible()) << "a confirmed setup closes the preview";
+    form->Action("PrintPreview1")->trigger();
+    EXPECT_EQ(form->PreviewForm().lblPage->text(), QStringLiteral("1 of 7"));
 }
 
 }  // namespace

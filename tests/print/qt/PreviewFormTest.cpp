@@ -80,7 +80,7 @@ TEST_F(PreviewFormTest, ZoomEntriesAndTypedZoomShowThePercentAfterTheTimer) {
          {Case{"75", 75}, Case{"300", 75}, Case{"0", 75}, Case{"75%", 75}, Case{"150", 150}}) {
         SCOPED_TRACE(c.typed);
         form.ZoomList->lineEdit()->setText(QString::fromLatin1(c.typed));
-        QTest::keyClick(form.ZoomList->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(form.ZoomList, Qt::Key_Return);
         EXPECT_EQ(form.Prn().GetZoomPercent(), c.zoom);
         QTest::qWait(120);
         EXPECT_EQ(form.ZoomList->currentText().toStdString(), std::to_string(c.zoom) + "%");
