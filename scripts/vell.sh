@@ -17,7 +17,7 @@ run_packages=(build-essential cmake ninja-build pkg-config
               qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev python3 poppler-utils fiu-utils
                xvfb openbox xdotool
-               desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev)
+               desktop-file-utils appstream librsvg2-bin man-db groff-base dpkg-dev file)
 check_packages=(clang-format python3)
 sanitize_packages=(clang libclang-rt-14-dev libbenchmark-dev)
 
