@@ -50,7 +50,14 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man1/ve
 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/man1/vell.1" | grep -q -- "--version" ||
     fail "man page lacks --version"
 
-[ "$("$root/bin/vell" --version)" = "Vell $version" ] || fail "installed vell --version"
+# The options need no display; an unknown one is refused before any window opens.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+[ "$("${nodisplay[@]}" "$root/bin/vell" --version)" = "Vell $version" ] || fail "vell --version"
+"${nodisplay[@]}" "$root/bin/vell" --help | grep -q "^Usage: vell " || fail "vell --help"
+status=0
+error=$("${nodisplay[@]}" "$root/bin/vell" --frobnicate 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 2 ] && grep -q "unknown option '--frobnicate'" <<<"$error" ||
+    fail "vell --frobnicate: status $status, '$error'"
 
 # The package, built apart from the build folder so parallel tests do not collide.
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)

@@ -246,6 +246,14 @@ def column_session(desktop, vell, folder):
     vell_process = start_vell(desktop, vell, folder, cols)
     desktop.wait_title(cols)
 
+    step("after '--', a name like an option is a file name: a new page, no file yet")
+    dashed = start_vell(desktop, vell, folder, "--", "--help")
+    desktop.wait_title(os.path.join(folder, "--help"))
+    desktop.keys("alt+F4")
+    if wait_exit(dashed) != 0 or os.path.exists(os.path.join(folder, "--help")):
+        raise Failure("'vell -- --help' did not open and close an unsaved page '--help'")
+    desktop.wait_title(cols)
+
     step("with word wrap off, a selection in one line cuts those columns of every line")
     desktop.keys("ctrl+w", "ctrl+Home", "shift+Right", "shift+Right", "ctrl+shift+x")
     desktop.keys("ctrl+s")
