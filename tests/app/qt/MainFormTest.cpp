@@ -84,9 +84,8 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
 }
 
 TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // The Options dialog and the shell commands come with their subsystems.
-    const std::set<Command> unbuilt = {Command::SendMail, Command::Run, Command::RunTextAtCursor,
-                                       Command::Options};
+    // The Options dialog comes with its subsystem.
+    const std::set<Command> unbuilt = {Command::Options};
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
@@ -106,7 +105,7 @@ TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
     EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Insert"));
     EXPECT_EQ(Child<QPushButton>("StartBtn")->text(), QStringLiteral("&Start"));
     EXPECT_TRUE(Child<QPushButton>("StartBtn")->font().bold());
-    EXPECT_FALSE(Child<QLineEdit>("edtCmd")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>("edtCmd")->isEnabled());
 
     form->NewPage("/tmp/some dir/Notes.txt");
     EXPECT_EQ(Caption(form.get()), "/tmp/some dir/Notes.txt");
