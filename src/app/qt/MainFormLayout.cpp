@@ -34,6 +34,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     CreateToolButtons();
     WireCommands();
     WireDocuments();
+    CreateFormSave();
     FormCreate();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.
