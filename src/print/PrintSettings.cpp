@@ -4,7 +4,7 @@
 
 namespace vell {
 
-void ApplyPrintSettings(const TPrintSettings& settings, TPagePrinter& printer) {
+void ApplyPrintSettings(const PrintSettings& settings, TPagePrinter& printer) {
     printer.SetMarginLeft(settings.MarginLeft);
     printer.SetMarginRight(settings.MarginRight);
     printer.SetMarginTop(settings.MarginTop);
@@ -14,7 +14,7 @@ void ApplyPrintSettings(const TPrintSettings& settings, TPagePrinter& printer) {
     printer.SetFriendlyFooter(settings.FriendlyFooter);
     printer.SetWordWrap(settings.WordWrap);
     printer.SetOrientation(settings.Orientation);
-    printer.SetCopies(settings.Copies);
+    printer.SetCopies(settings.Copies > 0 ? static_cast<unsigned>(settings.Copies) : 1);
     printer.SetCollate(settings.Collate);
     TPrintFont font = printer.GetFont();
     font.Name = settings.FontName;
@@ -23,11 +23,12 @@ void ApplyPrintSettings(const TPrintSettings& settings, TPagePrinter& printer) {
     font.Italic = settings.FontItalic;
     font.Color = clBlack;
     printer.SetFont(font);
-    printer.SetZoomPercent(settings.ZoomPercent);
+    printer.SetZoomPercent(settings.ZoomPercent > 0 ? static_cast<unsigned>(settings.ZoomPercent)
+                                                    : 25);
 }
 
-TPrintSettings TakePrintSettings(const TPagePrinter& printer) {
-    TPrintSettings s;
+PrintSettings TakePrintSettings(const TPagePrinter& printer) {
+    PrintSettings s;
     s.MarginLeft = printer.GetMarginLeft();
     s.MarginRight = printer.GetMarginRight();
     s.MarginTop = printer.GetMarginTop();
@@ -37,14 +38,14 @@ TPrintSettings TakePrintSettings(const TPagePrinter& printer) {
     s.FriendlyFooter = printer.GetFriendlyFooter();
     s.WordWrap = printer.GetWordWrap();
     s.Orientation = printer.GetOrientation();
-    s.Copies = printer.GetCopies();
+    s.Copies = static_cast<int>(printer.GetCopies());
     s.Collate = printer.GetCollate();
     const TPrintFont& font = printer.GetFont();
     s.FontName = font.Name;
     s.FontSize = font.Size;
     s.FontBold = font.Bold;
     s.FontItalic = font.Italic;
-    s.ZoomPercent = printer.GetZoomPercent();
+    s.ZoomPercent = static_cast<int>(printer.GetZoomPercent());
     return s;
 }
 

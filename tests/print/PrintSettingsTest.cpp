@@ -13,7 +13,7 @@ TEST(PrintSettings, ARecordGoesIntoThePrinterAndComesBackWhole) {
     FakePrinterDevice device;
     FakePrintLocale locale;
     TPagePrinter prn(device, locale);
-    TPrintSettings s;
+    PrintSettings s;
     s.MarginLeft = 0.5;
     s.MarginRight = 1.25;
     s.MarginTop = 2;
@@ -42,13 +42,13 @@ TEST(PrintSettings, AMarginInsideTheGutterIsClampedAndCopiesAreAtLeastOne) {
     FakePrinterDevice device;  // 0.25 in gutters
     FakePrintLocale locale;
     TPagePrinter prn(device, locale);
-    TPrintSettings s;
+    PrintSettings s;
     s.MarginLeft = 0;
     s.Copies = 0;
     ApplyPrintSettings(s, prn);
-    const TPrintSettings back = TakePrintSettings(prn);
+    const PrintSettings back = TakePrintSettings(prn);
     EXPECT_DOUBLE_EQ(back.MarginLeft, 0.25);
-    EXPECT_EQ(back.Copies, 1u);
+    EXPECT_EQ(back.Copies, 1);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "print/PrintSettings.h"
 #include "search/FindOptions.h"
+#include "settings/WindowPlacement.h"
 #include "text/CaretHelpers.h"
 
 class QAction;
@@ -34,11 +36,11 @@ class MemoControl;
 class Prompts;
 class SettingsStore;
 class Shell;
+class TFormSave;
 struct MenuEntry;
 class TPagePrinter;
 class TPreviewForm;
 struct PrintChoice;
-struct TPrintSettings;
 struct MemoCharEvent;
 struct MemoKeyEvent;
 struct MemoMouseEvent;
@@ -83,6 +85,16 @@ public:
     /// The find and replace options.
     const FindOptions& FindSettings() const { return findSettings_; }
     void SetFindSettings(const FindOptions& options) { findSettings_ = options; }
+    /// Page setup and print choices; the page printer takes them over.
+    /// The page printer's settings, read from and given to the preview window's Prn.
+    PrintSettings Printing();
+    void SetPrinting(const PrintSettings& printing);
+    /// The print preview window's placement, kept in section "PreviewWin".
+    WindowPlacement PreviewPlacement();
+    void SetPreviewPlacement(const WindowPlacement& placement);
+    /// Whether the machine-wide settings leave the mail interface installed (only an
+    /// "Installed" value of "0" says it is not); read with the settings.
+    bool MailInstalled() const { return mailInstalled_; }
 
     // ---- Commands (MainFormMenus.cpp, MainFormWiring.cpp) ----
     /// Runs the command's handler, as its menu entry, shortcut or button does; nothing
@@ -223,6 +235,12 @@ public:
     /// The machine-wide mail setting; Send Mail shows only when it and the desktop allow.
     void SetMailInstalled(bool installed);
     QLineEdit* CommandField() const { return edtCmd; }
+    /// The whole settings store, read once before the first page is made
+    /// (MainFormStore.cpp).
+    void ReadSettings();
+    /// The whole store written once, first thing on closing; a store that refuses shows
+    /// its message and the window closes all the same.
+    void WriteSettings();
 
     // ---- Printing (MainFormPrint.cpp) ----
     /// Who asked to print: only the Print menu entry (and the preview's Print button)
@@ -238,8 +256,6 @@ public:
     TPagePrinter& Prn();
     /// The one printer object of the run.
     QPrinter& SharedPrinter();
-    TPrintSettings PrintSettings();
-    void SetPrintSettings(const TPrintSettings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -270,6 +286,8 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    // MainFormStore.cpp
+    void CreateFormSave();
     // MainFormRecent.cpp
     RecentDocumentOptions RecentOptions() const;
     void RebuildDocumentsMenu();
@@ -306,6 +324,9 @@ private:
     ToolSettings tools_;
     ViewSettings view_;
     FindOptions findSettings_;
+    /// The preview window opens maximised until it has a placement of its own.
+    static constexpr WindowPlacement kPreviewDefaults{20, 20, 600, 440, TWindowState::wsMaximized};
+    bool mailInstalled_ = true;
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
@@ -314,7 +335,6 @@ private:
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;
     bool lastSearchWasReplace_ = false;
-    bool mailInstalled_ = true;
 
     // Controls
     QFrame* pnlEditor = nullptr;
@@ -332,6 +352,7 @@ private:
     QWidget* pnlToolbarBtns = nullptr;
     QMenu* StartMenu = nullptr;
     QMenu* EditorMenu = nullptr;
+    TFormSave* FormSave = nullptr;  ///< the placement in section "Window"
 
     // Commands
     std::array<std::function<void()>, CommandCount> handlers_;
@@ -341,11 +362,11 @@ private:
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;
 
-    struct Printing;
-    struct PrintingDeleter {
-        void operator()(Printing* printing) const;
+    struct PrintParts;
+    struct PrintPartsDeleter {
+        void operator()(PrintParts* printing) const;
     };
-    std::unique_ptr<Printing, PrintingDeleter> printing_;
+    std::unique_ptr<PrintParts, PrintPartsDeleter> printing_;
 
     std::map<const QWidget*, PageRecord> pages_;
     std::vector<std::string> commandLine_;

@@ -15,29 +15,35 @@
 #include "print/qt/Preview.h"
 #include "print/qt/QtPrintLocale.h"
 #include "print/qt/QtPrinterDevice.h"
+#include "settings/qt/FormSave.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
 
 /// The printer object, its device and the preview window, made together and freed in
 /// the reverse order: the preview's page printer measures through the device.
-struct TMainForm::Printing {
+struct TMainForm::PrintParts {
     QPrinter printer{QPrinter::HighResolution};
     QtPrinterDevice device{printer};
     QtPrintLocale locale{QLocale::system()};
     std::unique_ptr<TPreviewForm> preview;
+    /// The preview's placement, kept in section "PreviewWin" by the settings.
+    TFormSave* formSave = nullptr;
     /// Where the last PDF was saved; the next one is offered there.
     std::string pdfFolder;
 };
 
-void TMainForm::PrintingDeleter::operator()(Printing* printing) const {
+void TMainForm::PrintPartsDeleter::operator()(PrintParts* printing) const {
     delete printing;
 }
 
 void TMainForm::CreatePrinting() {
-    printing_.reset(new Printing);
+    printing_.reset(new PrintParts);
     printing_->preview = std::make_unique<TPreviewForm>(
         printing_->device, printing_->locale, [this] { Print1Click(PrintSender::Print1); });
+    printing_->formSave = new TFormSave(printing_->preview.get(), services_.settings);
+    printing_->formSave->RegSection = QStringLiteral("PreviewWin");
+    printing_->formSave->ApplyPlacement(kPreviewDefaults);
 }
 
 TPreviewForm& TMainForm::PreviewForm() {
@@ -56,12 +62,22 @@ QPrinter& TMainForm::SharedPrinter() {
     return printing_->printer;
 }
 
-TPrintSettings TMainForm::PrintSettings() {
+PrintSettings TMainForm::Printing() {
     return TakePrintSettings(Prn());
 }
 
-void TMainForm::SetPrintSettings(const TPrintSettings& settings) {
-    ApplyPrintSettings(settings, Prn());
+void TMainForm::SetPrinting(const PrintSettings& printing) {
+    ApplyPrintSettings(printing, Prn());
+}
+
+WindowPlacement TMainForm::PreviewPlacement() {
+    PreviewForm();
+    return printing_->formSave->Placement();
+}
+
+void TMainForm::SetPreviewPlacement(const WindowPlacement& placement) {
+    PreviewForm();
+    printing_->formSave->ApplyPlacement(placement);
 }
 
 void TMainForm::Print1Click(PrintSender sender) {

@@ -42,11 +42,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    // The settings are loaded here (settings store), before the first page is made.
-    LoadRecentDocuments();
-    ApplyMultiLinePages();
-    pnlStatus->setVisible(view_.ShowStatusBar);
-    NewPage({});  // the start-up page
+    ReadSettings();  // before the first page is made
+    NewPage({});     // the start-up page
     ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
 }
 
@@ -91,8 +88,7 @@ bool TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::FormClose() {
-    // The settings are saved here (settings store), then the records go.
-    SaveRecentDocuments();
+    WriteSettings();  // before the records go
     // The preview is a window of its own: it goes with the main window.
     PreviewForm().close();
     closed_ = true;

@@ -127,12 +127,8 @@ TPreviewForm::TPreviewForm(PrinterDevice& printer, const PrintLocale& locale,
 }
 
 void TPreviewForm::ShowPreview() {
-    if (!placed_) {
-        placed_ = true;
-        showMaximized();
-    } else {
-        show();
-    }
+    // The window state (maximized at first) was set while the window was hidden.
+    show();
     raise();
     activateWindow();
     // A window already showing gets no show event: bring its buttons up to date here.

@@ -27,7 +27,7 @@ public:
     TPagePrinter& Prn() { return view_->Printer(); }
     TPagePrinterView* PrnView() { return view_; }
 
-    /// Shows the window (maximized the first time, as no placement was kept yet).
+    /// Shows the window in its kept placement.
     void ShowPreview();
     void UpdatePageButtons();
 
@@ -62,7 +62,6 @@ private:
     TPagePrinterView* view_;
     QtPrintProgressHost progressHost_;
     std::function<void()> onPrint_;
-    bool placed_ = false;
 };
 
 }  // namespace vell
