@@ -358,6 +358,9 @@ private:
     bool FFileOpen = false;
     int FExternalLeading = 0;
     int FUpdateCount = 0;
+    /// The page NewLine broke to, with its size then; 0 when anything came after.
+    int FBlankBreakPage = 0;
+    std::size_t FBlankBreakSize = 0;
     /// The text area in printer pixels, fixed while a document is written: margins and
     /// orientation cannot change then, and asking the printer for every line is slow.
     struct TextArea {
