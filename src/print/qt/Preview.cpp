@@ -77,6 +77,9 @@ TPreviewForm::TPreviewForm(PrinterDevice& printer, const PrintLocale& locale,
     ZoomList->setObjectName(QStringLiteral("ZoomList"));
     ZoomList->setEditable(true);
     ZoomList->setInsertPolicy(QComboBox::NoInsert);
+    // Completing "100" to the entry "100%" would turn a typed zoom into one that is not
+    // a number.
+    ZoomList->setCompleter(nullptr);
     for (const char* item : kZoomItems) {
         ZoomList->addItem(QString::fromLatin1(item));
     }

@@ -76,10 +76,11 @@ TEST_F(PreviewFormTest, ZoomEntriesAndTypedZoomShowThePercentAfterTheTimer) {
         const char* typed;
         unsigned zoom;
     };
-    for (const Case& c :
-         {Case{"75", 75}, Case{"300", 75}, Case{"0", 75}, Case{"75%", 75}, Case{"150", 150}}) {
+    for (const Case& c : {Case{"75", 75}, Case{"300", 75}, Case{"0", 75}, Case{"75%", 75},
+                          Case{"150", 150}, Case{"100", 100}}) {
         SCOPED_TRACE(c.typed);
-        form.ZoomList->lineEdit()->setText(QString::fromLatin1(c.typed));
+        form.ZoomList->lineEdit()->clear();
+        QTest::keyClicks(form.ZoomList, QString::fromLatin1(c.typed));
         QTest::keyClick(form.ZoomList, Qt::Key_Return);
         EXPECT_EQ(form.Prn().GetZoomPercent(), c.zoom);
         QTest::qWait(120);
