@@ -95,6 +95,7 @@ struct ViewSettings {
     ColorValue BackgroundColor = SystemColor(SystemColorWindow);
     bool MultiLinePages = false;
     bool ShowStatusBar = true;
+    bool ShowEasterEgg = false;  ///< the hidden picture on the About tab
 
     bool operator==(const ViewSettings&) const = default;
 };

@@ -207,6 +207,8 @@ public:
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
     // ---- Settings, options and shell (MainFormSettings.cpp) ----
+    /// The Options dialog; on OK its values take effect at once.
+    void Options1Click();
 
     // ---- Printing (MainFormPrint.cpp) ----
 
@@ -239,6 +241,7 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    void ApplyColors(MemoControl* memo);
     // MainFormRecent.cpp
     RecentDocumentOptions RecentOptions() const;
     void RebuildDocumentsMenu();

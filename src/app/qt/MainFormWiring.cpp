@@ -96,8 +96,9 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SearchAgain:
             return [this] { SearchAgain1Click(); };
 
-        // Settings, options and shell
+        // Settings, options and shell (MainFormSettings.cpp)
         case Command::Options:
+            return [this] { Options1Click(); };
         case Command::Run:
         case Command::RunTextAtCursor:
         case Command::SendMail:

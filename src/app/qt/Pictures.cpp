@@ -62,4 +62,9 @@ QIcon ApplicationPicture() {
     return QIcon(QStringLiteral(":/icons/vell.png"));
 }
 
+QIcon HiddenPicture() {
+    RegisterPictures();
+    return QIcon(QStringLiteral(":/icons/hidden.png"));
+}
+
 }  // namespace vell

@@ -84,10 +84,10 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
 }
 
 TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // Printing, the Options dialog and the shell commands come with their subsystems.
-    const std::set<Command> unbuilt = {
-        Command::PageSetup, Command::PrintPreview,    Command::Print,  Command::SendMail,
-        Command::Run,       Command::RunTextAtCursor, Command::Options};
+    // Printing and the shell commands come with their subsystems.
+    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview,
+                                       Command::Print,     Command::SendMail,
+                                       Command::Run,       Command::RunTextAtCursor};
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
