@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -214,8 +215,14 @@ QWidget* TOptionsDlg::CreateFileTypesTab() {
     FileGrid->setTabKeyNavigation(true);
     FileGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FileGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    // About 241 × 161 at 96 dpi: two readable columns and eight rows.
-    FileGrid->setMinimumSize(FileGrid->fontMetrics().averageCharWidth() * 40,
+    // Wide enough that the built-in list's longest description shows whole in its
+    // half, and about eight rows high.
+    const int half =
+        FileGrid->fontMetrics().horizontalAdvance(QStringLiteral("Interface Files (*.idl;*.odl)")) +
+        FileGrid->fontMetrics().averageCharWidth() * 2;
+    FileGrid->setMinimumSize(2 * half + rows->width() +
+                                 FileGrid->verticalScrollBar()->sizeHint().width() +
+                                 2 * FileGrid->frameWidth(),
                              rows->defaultSectionSize() * 9);
 
     auto* layout = new QVBoxLayout(tab);
