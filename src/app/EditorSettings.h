@@ -33,6 +33,7 @@ struct DocumentSettings {
     std::string FileGroupExt = ".GRU";
     bool PurgeNonExistentFiles = true;
     bool OpenInPagesDir = true;
+    bool PrintSelectedText = true;  ///< Print prints only the selection when there is one
 
     bool operator==(const DocumentSettings&) const = default;
 };
