@@ -182,6 +182,39 @@ TEST_F(OptionsDialog, HiddenPictureFollowsTheFlagAndTheDoubleClick) {
     EXPECT_FALSE(form->View().ShowEasterEgg);
 }
 
+TEST_F(OptionsDialog, TabGoesThroughTheControlsInTheirOrder) {
+    TOptionsDlg dialog(form.get());
+    const std::vector<QWidget*> expected = {dialog.btnForeground,
+                                            dialog.btnBackground,
+                                            dialog.btnReset,
+                                            dialog.chkStatus,
+                                            dialog.chkMultiLinePages,
+                                            dialog.chkTabsAsSpaces,
+                                            dialog.chkBackup,
+                                            dialog.chkSaveLineBreaks,
+                                            dialog.chkFindText,
+                                            dialog.chkOpenInPagesDir,
+                                            dialog.edtNumDocs,
+                                            dialog.chkAddToShellMenu,
+                                            dialog.chkPurgeNonExistentFiles,
+                                            dialog.btnClear,
+                                            dialog.chkUseFileGroups,
+                                            dialog.edtFileGroupExt,
+                                            dialog.edtBlockIndent,
+                                            dialog.FileGrid,
+                                            dialog.btnOK,
+                                            dialog.btnCancel};
+    // One round of the focus chain, keeping the controls above in the order met.
+    std::vector<QWidget*> chain;
+    QWidget* w = expected.front();
+    do {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end())
+            chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != expected.front());
+    EXPECT_EQ(chain, expected);
+}
+
 // With layouts, no caption is cut at a large font: every control gets at least the
 // size it asks for.
 TEST_F(OptionsDialog, NothingIsClippedAtALargeFont) {
