@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/AboutData.h"
 #include "app/EditorOptions.h"
 #include "app/FileFilters.h"
 #include "app/FileGrid.h"
-#include "app/ProgramVersion.h"
+#include "controls/ProgramVersion.h"
+#include "controls/VersionInfo.h"
+#include "platform/LocaleServices.h"
 
 namespace vell {
 namespace {
@@ -195,16 +200,49 @@ TEST(FileGrid, EdgesOfTheList) {
     EXPECT_EQ(built.substr(built.rfind("D")), "D24|*.24");
 }
 
-TEST(ProgramVersion, VersionTextWithAndWithoutTheFileDate) {
-    AboutData about;
-    about.Major = 1;
-    about.Minor = 1;
-    about.Release = 5;
-    about.Build = 51;
-    EXPECT_EQ(VersionText(about), "1.1 Release 5, Build 51");
-    about.FileDate = "12/13/2026";
-    EXPECT_EQ(VersionText(about), "1.1 Release 5, Build 51 - 12/13/2026");
-    EXPECT_EQ(ProgramAbout().ProductName, "Vell Text Editor");
+// Formats a date as the local calendar day of the moment, year first.
+class DayLocale final : public LocaleServices {
+public:
+    int CompareTextIgnoreCase(std::string_view, std::string_view) const override { return 0; }
+    char DecimalSeparator() const override { return '.'; }
+    std::string FormatTime(std::chrono::system_clock::time_point, FormatLength) const override {
+        return {};
+    }
+    std::string FormatDate(std::chrono::system_clock::time_point moment,
+                           FormatLength length) const override {
+        const std::time_t t = std::chrono::system_clock::to_time_t(moment);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+        return (length == FormatLength::Short ? "" : "long ") + std::string(text);
+    }
+};
+
+TEST(AboutData, TheVersionBlockGivesTheAboutTab) {
+    VersionResource block;
+    block.Fixed.dwFileVersionMS = 1 << 16 | 1;
+    block.Fixed.dwFileVersionLS = 5 << 16 | 51;
+    block.StringTables[VersionTranslation] = {{"ProductName", "Vell Text Editor"},
+                                              {"LegalCopyright", "(C) K"},
+                                              {"E-Mail", "m@k"},
+                                              {"Comments", "Notes"}};
+    AboutData about = ReadAboutData(TVersionInfo(block), DayLocale());
+    EXPECT_EQ(about.ProductName, "Vell Text Editor");
+    EXPECT_EQ(about.Copyright, "(C) K");
+    EXPECT_EQ(about.EMail, "m@k");
+    EXPECT_EQ(about.Comments, "Notes");
+    EXPECT_EQ(VersionText(about), "1.1 Release 5, Build 51");  // no file date
+
+    const std::uint64_t date = DayToFileTime(2026, 12, 13);
+    block.Fixed.dwFileDateMS = static_cast<std::uint32_t>(date >> 32);
+    block.Fixed.dwFileDateLS = static_cast<std::uint32_t>(date);
+    about = ReadAboutData(TVersionInfo(block), DayLocale());
+    EXPECT_EQ(VersionText(about), "1.1 Release 5, Build 51 - 2026-12-13");
+
+    // The program's own block is there and names the product.
+    EXPECT_EQ(ReadAboutData(TVersionInfo(ProgramFileName()), DayLocale()).ProductName,
+              "Vell Text Editor");
 }
 
 }  // namespace

@@ -96,13 +96,17 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SearchAgain:
             return [this] { SearchAgain1Click(); };
 
-        // Settings, options and shell (MainFormSettings.cpp)
+        // Shell (MainFormShell.cpp)
+        case Command::Run:
+            return [this] { Run1Click(); };
+        case Command::RunTextAtCursor:
+            return [this] { RunTextAtCursor1Click(); };
+        case Command::SendMail:
+            return [this] { SendMail1Click(); };
+
+        // Settings and options (MainFormSettings.cpp)
         case Command::Options:
             return [this] { Options1Click(); };
-        case Command::Run:
-        case Command::RunTextAtCursor:
-        case Command::SendMail:
-            return {};
 
         // Printing
         case Command::PageSetup:

@@ -17,12 +17,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/AboutData.h"
 #include "app/FileFilters.h"
-#include "app/ProgramVersion.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/ViewSettingsQt.h"
 #include "base/qt/QtStrings.h"
+#include "controls/VersionInfo.h"
 #include "controls/qt/NumEdit.h"
+#include "platform/qt/QtLocaleServices.h"
 
 namespace vell {
 namespace {
@@ -241,7 +243,8 @@ QWidget* TOptionsDlg::CreateAboutTab() {
     COFImage->setPixmap(HiddenPicture().pixmap(iconSize, iconSize));
     COFImage->setVisible(false);
 
-    const AboutData about = ProgramAbout();
+    // The program always carries its version block; without one the reader fails here.
+    const AboutData about = ReadAboutData(TVersionInfo(ProgramFileName()), QtLocaleServices());
     lblProduct = Named(new QLabel(Utf8ToQString(about.ProductName), tab), "lblProduct");
     QFont bold = lblProduct->font();
     bold.setBold(true);
