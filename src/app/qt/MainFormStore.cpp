@@ -37,7 +37,7 @@ void TMainForm::ReadSettings() {
     previewPlacement_ = ReadPlacement(store, kPreviewSection, kPreviewDefaults);
     printSettings_ = ReadPrintSettings(store, QtLocaleServices().DecimalSeparator());
     LoadRecentDocuments();
-    mailInstalled_ = ReadMailInstalled(store);
+    SetMailInstalled(ReadMailInstalled(store));
 }
 
 void TMainForm::WriteSettings() {
