@@ -149,6 +149,12 @@ void TMainForm::changeEvent(QEvent* event) {
     // The desktop's fonts or style changed: the caption font may have, too.
     if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange)
         SizeStartButton();
+    // The desktop's theme changed: colours stored as system colours follow it.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+        for (auto& [sheet, page] : pages_)
+            ApplyFontAndColors(page.memo);
+    }
 }
 
 }  // namespace vell
