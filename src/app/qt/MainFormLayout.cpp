@@ -152,8 +152,9 @@ void TMainForm::changeEvent(QEvent* event) {
     // The desktop's theme changed: colours stored as system colours follow it.
     if (event->type() == QEvent::PaletteChange ||
         event->type() == QEvent::ApplicationPaletteChange) {
+        // Only the colours: a page keeps the font the Font command gave it.
         for (auto& [sheet, page] : pages_)
-            ApplyFontAndColors(page.memo);
+            ApplyColors(page.memo);
     }
 }
 
