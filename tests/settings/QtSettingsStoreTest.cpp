@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "settings/qt/QtSettingsStore.h"
@@ -97,6 +102,44 @@ TEST_F(SettingsFile, OtherRoots) {
     EXPECT_EQ(store.ReadString("Folder", "Shell", "open"), "open");
     store.SetRoot(SettingsRoot::CurrentUser);
     EXPECT_EQ(store.ReadString("MAPI", "Installed", "missing"), "missing");
+}
+
+TEST_F(SettingsFile, NothingReachesTheFileBeforeFlushAndAFailedWriteLeavesItWhole) {
+    QDir().mkpath(dir.filePath(QStringLiteral("Korvan")));
+    const QByteArray before = "[Settings]\nLastTabSize=4\n";
+    WriteFile(User(), before);
+    QFile::setPermissions(User(), QFile::ReadOwner | QFile::WriteOwner);
+
+    // A file-size limit stands for a full disk; the child reports how Flush ended.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QtSettingsStore store(User(), Machine());
+        store.WriteString("Settings", "FindEditText", std::string(64 * 1024, 'x'));
+        try {
+            store.Flush();
+            ::_exit(0);
+        } catch (const ESettingsStore& error) {
+            const bool named = std::string(error.what()).find("Vell.ini") != std::string::npos;
+            ::_exit(named ? 1 : 2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(FileBytes(User()), before);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Korvan"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Vell.ini")});
+
+    QtSettingsStore store(User(), Machine());
+    store.WriteInteger("Settings", "LastTabSize", 2);
+    EXPECT_EQ(FileBytes(User()), before);  // held until Flush
+    store.Flush();
+    EXPECT_TRUE(FileBytes(User()).contains("LastTabSize=2"));
+    EXPECT_EQ(QFile::permissions(User()) & 0x0077, 0);  // group and others still shut out
 }
 
 TEST_F(SettingsFile, DefaultFileFollowsTheConfigHome) {

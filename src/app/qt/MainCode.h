@@ -225,6 +225,8 @@ public:
     /// The whole store written once, first thing on closing; a store that refuses shows
     /// its message and the window closes all the same.
     void WriteSettings();
+    /// The Options dialog; on OK its values take effect at once.
+    void Options1Click();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -268,6 +270,7 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    void ApplyColors(MemoControl* memo);
     // MainFormStore.cpp
     void CreateFormSave();
     // MainFormRecent.cpp

@@ -84,9 +84,8 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
 }
 
 TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // Printing and the Options dialog come with their subsystems.
-    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview, Command::Print,
-                                       Command::Options};
+    // Printing comes with its subsystem.
+    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview, Command::Print};
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
