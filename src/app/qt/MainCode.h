@@ -224,6 +224,14 @@ public:
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
     // ---- Settings, options and shell (MainFormSettings.cpp, MainFormShell.cpp) ----
+    /// The whole settings store, read once before the first page is made
+    /// (MainFormStore.cpp).
+    void ReadSettings();
+    /// The whole store written once, first thing on closing; a store that refuses shows
+    /// its message and the window closes all the same.
+    void WriteSettings();
+    /// The Options dialog; on OK its values take effect at once.
+    void Options1Click();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -235,12 +243,6 @@ public:
     /// The machine-wide mail setting; Send Mail shows only when it and the desktop allow.
     void SetMailInstalled(bool installed);
     QLineEdit* CommandField() const { return edtCmd; }
-    /// The whole settings store, read once before the first page is made
-    /// (MainFormStore.cpp).
-    void ReadSettings();
-    /// The whole store written once, first thing on closing; a store that refuses shows
-    /// its message and the window closes all the same.
-    void WriteSettings();
 
     // ---- Printing (MainFormPrint.cpp) ----
     /// Who asked to print: only the Print menu entry (and the preview's Print button)
@@ -286,6 +288,7 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    void ApplyColors(MemoControl* memo);
     // MainFormStore.cpp
     void CreateFormSave();
     // MainFormRecent.cpp

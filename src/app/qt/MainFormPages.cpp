@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "app/DisplayName.h"
 #include "app/PageOrder.h"
@@ -158,16 +159,29 @@ void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {
 
 void TMainForm::ApplyFontAndColors(MemoControl* memo) {
     memo->SetEditorFont(ToQFont(view_.Font));
+    ApplyColors(memo);
+}
+
+void TMainForm::ApplyColors(MemoControl* memo) {
     memo->SetColors(ToQColor(view_.ForegroundColor, palette()),
                     ToQColor(view_.BackgroundColor, palette()));
 }
 
 void TMainForm::SetView(const ViewSettings& view) {
-    view_ = view;
+    // Only what changed is applied: a page whose font was set by the Font command
+    // keeps it when only the colours change.
+    const ViewSettings before = std::exchange(view_, view);
+    const bool fontChanged = before.Font != view_.Font;
+    const bool colorsChanged = before.ForegroundColor != view_.ForegroundColor ||
+                               before.BackgroundColor != view_.BackgroundColor;
     for (auto& [sheet, page] : pages_) {
-        ApplyFontAndColors(page.memo);
-        // Tab stops are pixels: a new space width needs them set again.
-        SetTabStops(page.memo, page.properties->TabSize);
+        if (fontChanged) {
+            ApplyFontAndColors(page.memo);
+            // Tab stops are pixels: a new space width needs them set again.
+            SetTabStops(page.memo, page.properties->TabSize);
+        } else if (colorsChanged) {
+            ApplyColors(page.memo);
+        }
     }
     ApplyMultiLinePages();
     pnlStatus->setVisible(view_.ShowStatusBar);

@@ -104,9 +104,9 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SendMail:
             return [this] { SendMail1Click(); };
 
-        // Settings and options
+        // Settings and options (MainFormSettings.cpp)
         case Command::Options:
-            return {};
+            return [this] { Options1Click(); };
 
         // Printing (MainFormPrint.cpp)
         case Command::PageSetup:

@@ -119,6 +119,27 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesARestart) {
     EXPECT_EQ(form->RecentDocs().Names(), std::vector<std::string>{"/nowhere/a.txt"});
 }
 
+TEST_F(SettingsStoreTest, SystemColoursFollowTheDesktopTheme) {
+    Start();
+    ViewSettings view = form->View();
+    view.BackgroundColor = RgbColor(250, 240, 230);  // a colour of its own stays
+    form->SetView(view);
+    // A page keeps the font the Font command gave it.
+    form->CurrentMemo()->SetEditorFont(QFont(QStringLiteral("Serif"), 17));
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(form->CurrentMemo()->ForegroundColor(), QColor(220, 220, 220));
+    EXPECT_EQ(form->CurrentMemo()->BackgroundColor(), QColor(250, 240, 230));
+    EXPECT_EQ(form->CurrentMemo()->EditorFont().pointSize(), 17);
+    QApplication::setPalette(before);
+    QApplication::processEvents();  // the change reaches the windows as a posted event
+    EXPECT_EQ(form->CurrentMemo()->ForegroundColor(), before.color(QPalette::Text));
+}
+
 TEST_F(SettingsStoreTest, OnlyZeroMeansMailIsNotInstalled) {
     const std::pair<QByteArray, bool> cases[] = {
         {"[MAPI]\nInstalled=0\n", false}, {"[MAPI]\nInstalled=1\n", true},
