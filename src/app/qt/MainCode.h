@@ -219,6 +219,12 @@ public:
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
     // ---- Settings, options and shell (MainFormSettings.cpp, MainFormShell.cpp) ----
+    /// The whole settings store, read once before the first page is made
+    /// (MainFormStore.cpp).
+    void ReadSettings();
+    /// The whole store written once, first thing on closing; a store that refuses shows
+    /// its message and the window closes all the same.
+    void WriteSettings();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -230,12 +236,6 @@ public:
     /// The machine-wide mail setting; Send Mail shows only when it and the desktop allow.
     void SetMailInstalled(bool installed);
     QLineEdit* CommandField() const { return edtCmd; }
-    /// The whole settings store, read once before the first page is made
-    /// (MainFormStore.cpp).
-    void ReadSettings();
-    /// The whole store written once, first thing on closing; a store that refuses shows
-    /// its message and the window closes all the same.
-    void WriteSettings();
 
     // ---- Printing (MainFormPrint.cpp) ----
 
@@ -304,6 +304,7 @@ private:
     /// The preview window opens maximised until it has a placement of its own.
     static constexpr WindowPlacement kPreviewDefaults{20, 20, 600, 440, TWindowState::wsMaximized};
     WindowPlacement previewPlacement_ = kPreviewDefaults;
+    bool mailInstalled_ = true;
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
@@ -312,7 +313,6 @@ private:
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;
     bool lastSearchWasReplace_ = false;
-    bool mailInstalled_ = true;
 
     // Controls
     QFrame* pnlEditor = nullptr;
