@@ -96,11 +96,10 @@ MemoControl* TMainForm::MemoOf(QWidget* sheet) {
 }
 
 QWidget* TMainForm::FindPageByFileName(const std::string& fileName) {
-    const QString wanted = FileNameToQString(fileName);
+    // Exactly, as the file system compares names: "A.txt" and "a.txt" are two files.
     for (int i = 0; i < PageCtrl->count(); ++i) {
         QWidget* sheet = PageCtrl->widget(i);
-        if (FileNameToQString(GetMemoProperties(sheet).FileName)
-                .compare(wanted, Qt::CaseInsensitive) == 0)
+        if (GetMemoProperties(sheet).FileName == fileName)
             return sheet;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/qt/MainCode.h"
+#include "base/CurrentFolder.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "text/qt/MemoControl.h"
@@ -46,7 +47,7 @@ void TMainForm::FormShow() {
     ApplyMultiLinePages();
     pnlStatus->setVisible(view_.ShowStatusBar);
     NewPage({});  // the start-up page
-    ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
+    ProcessCommandLine(commandLine_, CurrentFolder());
 }
 
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,
@@ -99,6 +100,12 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::Exit1Click() {
+    close();
+}
+
+void TMainForm::EndWithoutQuestions() {
+    if (!closed_)
+        FormClose();
     close();
 }
 
