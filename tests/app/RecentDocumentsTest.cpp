@@ -4,17 +4,11 @@
 
 #include "app/RecentDocuments.h"
 #include "base/FileNames.h"
-#include "platform/Shell.h"
 #include "support/FakeSettingsStore.h"
+#include "support/FakeShell.h"
 
 namespace vell {
 namespace {
-
-class RecordingShell final : public Shell {
-public:
-    void AddToRecentDocuments(const std::string& fileName) override { added.push_back(fileName); }
-    std::vector<std::string> added;
-};
 
 using Names = std::vector<std::string>;
 
@@ -66,7 +60,7 @@ TEST(RecentDocuments, AdditionRules) {
 }
 
 TEST(RecentDocuments, ShellIsToldOnlyWhenAskedAndAllowed) {
-    RecordingShell shell;
+    test::FakeShell shell;
     RecentDocuments list(&shell);
     list.Add("/d/a.txt", TellShell::Yes, {});
     list.Add("/d/b.txt", TellShell::No, {});
@@ -108,7 +102,7 @@ TEST(RecentDocuments, StoredListRoundTrip) {
                                 {{"RecentFiles", "File0"}, "/d/a.txt"},
                                 {{"RecentFiles", "File1"}, "/d/b.txt"}}));
 
-    RecordingShell shell;
+    test::FakeShell shell;
     RecentDocuments loaded(&shell);
     LoadRecentDocuments(loaded, store, {}, [](const std::string&) { return true; });
     EXPECT_EQ(loaded.Names(), (Names{"/d/a.txt", "/d/b.txt"}));
