@@ -146,8 +146,10 @@ void TMainForm::PageCtrlChange() {
     QGuiApplication::setApplicationDisplayName(FileNameToQString(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
                                                : FileNameToQString(properties.FileName));
-    PageCtrl->setTabText(PageCtrl->currentIndex(),
-                         FileNameToQString(DisplayName(properties.FileName)));
+    // Only a changed caption is set: each setting lays out every tab again.
+    const QString caption = FileNameToQString(DisplayName(properties.FileName));
+    if (PageCtrl->tabText(PageCtrl->currentIndex()) != caption)
+        PageCtrl->setTabText(PageCtrl->currentIndex(), caption);
 }
 
 void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {

@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/CommandLine.h"
 #include "app/qt/MainCode.h"
 #include "base/CurrentFolder.h"
+#include "base/ScopeGuard.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "text/qt/MemoControl.h"
@@ -53,6 +55,16 @@ void TMainForm::FormShow() {
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,
                                    const std::string& currentDir) {
     QPointer<QWidget> startupPage = ActivePage();
+    // Each page shown while thousands are added would have Qt walk every page so far,
+    // and a visible tab bar lays out all its tabs again for each one added.
+    PageCtrl->setUpdatesEnabled(false);
+    QTabBar* tabs = PageCtrl->tabBar();
+    const bool tabsShown = tabs->isVisibleTo(PageCtrl);
+    tabs->hide();
+    const auto redraw = ScopeGuard([this, tabs, tabsShown] {
+        tabs->setVisible(tabsShown);
+        PageCtrl->setUpdatesEnabled(true);
+    });
     for (const CommandLineItem& item :
          ExpandCommandLine(arguments, currentDir, LocalFileSystem())) {
         if (item.kind == CommandLineItem::Kind::OpenFile) {
