@@ -1,6 +1,4 @@
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -14,22 +12,6 @@
 #include "text/qt/MemoControl.h"
 
 namespace vell {
-namespace {
-
-FileSystemView LocalFileSystem() {
-    return {[](const std::string& directory) {
-                std::vector<std::string> names;
-                const QDir dir(FileNameToQString(directory));
-                const auto filter =
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-                for (const QString& name : dir.entryList(filter, QDir::NoSort))
-                    names.push_back(QStringToFileName(name));
-                return names;
-            },
-            [](const std::string& path) { return QFileInfo::exists(FileNameToQString(path)); }};
-}
-
-}  // namespace
 
 void TMainForm::SetCommandLine(std::vector<std::string> arguments) {
     commandLine_ = std::move(arguments);
