@@ -1,10 +1,10 @@
 #include "app/ProgramInfo.h"
 
-// Both come from the build (CMakeLists.txt), the same values that go into the installed
-// desktop files, so the program and its package never disagree.
-#ifndef VELL_VERSION
-#error "VELL_VERSION must be defined by the build"
-#endif
+#include "controls/VersionInfo.h"
+
+// The id comes from the build (CMakeLists.txt), the same value that goes into the
+// installed desktop files, so the program and its package never disagree; the version
+// is read from the version block built into the program, which the About page shows.
 #ifndef VELL_APP_ID
 #error "VELL_APP_ID must be defined by the build"
 #endif
@@ -12,7 +12,10 @@
 namespace vell {
 
 std::string ProgramVersion() {
-    return VELL_VERSION;
+    const FixedFileInfo& fixed = ProgramVersionResource().Fixed;
+    return std::to_string(fixed.dwProductVersionMS >> 16) + "." +
+           std::to_string(fixed.dwProductVersionMS & 0xFFFF) + "." +
+           std::to_string(fixed.dwProductVersionLS >> 16);
 }
 
 std::string ApplicationId() {

@@ -39,7 +39,7 @@ std::optional<VersionResource> ReadVersionResource(const std::string& fileName) 
     std::error_code error;
     if (!std::filesystem::equivalent(fileName, self, error) || error)
         return std::nullopt;
-    return ProgramVersion();
+    return ProgramVersionResource();
 }
 
 double FileTimeToDateTime(std::uint64_t fileTime) {

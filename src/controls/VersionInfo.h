@@ -50,7 +50,7 @@ inline constexpr const char* VersionTranslation = "040904E4";
 
 /// The version block built into this program (from the project version and the
 /// program's version data file).
-const VersionResource& ProgramVersion();
+const VersionResource& ProgramVersionResource();
 
 /// The file this process runs from, as bytes; empty when it cannot be found.
 std::string ProgramFileName();
