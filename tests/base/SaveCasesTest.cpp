@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "base/FileError.h"
+#include "base/InPlaceWrite.h"
 #include "base/SafeFileWriter.h"
 #include "base/TempFiles.h"
 #include "support/TempFolder.h"
@@ -150,6 +151,32 @@ TEST_F(SaveCases, FullDiskInPlaceChangesNothing) {
     EXPECT_EQ(StatOf(mnt + "/a.txt").st_size, 8);
     ::umount2(mnt.c_str(), MNT_DETACH);
     EXPECT_TRUE(PrivateLeftovers().empty());
+}
+
+TEST_F(SaveCases, FailureInTheMiddleOfAnInPlaceWritePutsTheOldContentBack) {
+    const std::string name = folder / "a.txt";
+    const std::string old(300000, 'o');
+    for (const bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        WriteBytes(name, old);
+        // A source that ends before the size promised: the write fails after the file
+        // has begun to change.
+        const std::string shortSource = folder / "source";
+        WriteBytes(shortSource, std::string(200000, 'n'));
+        const int source = ::open(shortSource.c_str(), O_RDONLY);
+        ASSERT_GE(source, 0);
+        try {
+            WriteInPlace(name, source, 500000, backup);
+            ADD_FAILURE() << "written";
+        } catch (const EFileError& error) {
+            EXPECT_STREQ(error.what(), "Input/output error; the previous content was written back");
+        }
+        ::close(source);
+        EXPECT_EQ(ReadBytes(name), old);
+        EXPECT_TRUE(PrivateLeftovers().empty());
+        std::filesystem::remove(shortSource);
+    }
+    EXPECT_EQ(ReadBytes(folder / "a.BAK"), old);
 }
 
 /// Runs `save` as the user nobody in a child; its exit code: 0 saved, 1 failed, 2 the
