@@ -142,14 +142,26 @@ TEST_F(SettingsFile, NothingReachesTheFileBeforeFlushAndAFailedWriteLeavesItWhol
     EXPECT_EQ(QFile::permissions(User()) & 0x0077, 0);  // group and others still shut out
 }
 
-TEST_F(SettingsFile, DefaultFileFollowsTheConfigHome) {
-    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+TEST_F(SettingsFile, DefaultFilesFollowTheConfigFolders) {
+    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    qputenv("XDG_CONFIG_DIRS", (first + QLatin1Char(':') + second).toUtf8());
     EXPECT_EQ(QtSettingsStore::DefaultUserFile(), User());
-    if (old.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", old);
+    EXPECT_EQ(QtSettingsStore::DefaultMachineFile(), first + QStringLiteral("/Korvan/Vell.ini"));
+    // The first folder that has the file is the one read.
+    QDir().mkpath(second + QStringLiteral("/Korvan"));
+    WriteFile(second + QStringLiteral("/Korvan/Vell.ini"), "[MAPI]\nInstalled=0\n");
+    EXPECT_EQ(QtSettingsStore::DefaultMachineFile(), second + QStringLiteral("/Korvan/Vell.ini"));
+    for (const auto& [name, old] :
+         {std::pair{"XDG_CONFIG_HOME", oldHome}, {"XDG_CONFIG_DIRS", oldDirs}}) {
+        if (old.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
 }
 
 }  // namespace

@@ -167,6 +167,9 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void Exit1Click();
+    /// Ends as closing the window does, but asks nothing: asked to stop by the system
+    /// (SIGTERM, SIGHUP, SIGINT), pages with changes are let go.
+    void EndWithoutQuestions();
 
     // ---- Files (MainFormFiles.cpp, MainFormDrop.cpp) ----
     /// Opens `fileName` in a new page; reports a missing or unreadable file.
@@ -333,7 +336,7 @@ private:
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
-    RecentDocuments recentDocs_{nullptr, nullptr};
+    RecentDocuments recentDocs_{nullptr};
     /// Where the Open dialog starts; the dialog leaves it at the folder last used.
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;

@@ -97,11 +97,10 @@ MemoControl* TMainForm::MemoOf(QWidget* sheet) {
 }
 
 QWidget* TMainForm::FindPageByFileName(const std::string& fileName) {
-    const QString wanted = FileNameToQString(fileName);
+    // Exactly, as the file system compares names: "A.txt" and "a.txt" are two files.
     for (int i = 0; i < PageCtrl->count(); ++i) {
         QWidget* sheet = PageCtrl->widget(i);
-        if (FileNameToQString(GetMemoProperties(sheet).FileName)
-                .compare(wanted, Qt::CaseInsensitive) == 0)
+        if (GetMemoProperties(sheet).FileName == fileName)
             return sheet;
     }
     return nullptr;
@@ -148,8 +147,10 @@ void TMainForm::PageCtrlChange() {
     QGuiApplication::setApplicationDisplayName(FileNameToQString(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
                                                : FileNameToQString(properties.FileName));
-    PageCtrl->setTabText(PageCtrl->currentIndex(),
-                         FileNameToQString(DisplayName(properties.FileName)));
+    // Only a changed caption is set: each setting lays out every tab again.
+    const QString caption = FileNameToQString(DisplayName(properties.FileName));
+    if (PageCtrl->tabText(PageCtrl->currentIndex()) != caption)
+        PageCtrl->setTabText(PageCtrl->currentIndex(), caption);
 }
 
 void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {

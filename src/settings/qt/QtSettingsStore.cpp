@@ -58,9 +58,15 @@ QString QtSettingsStore::DefaultUserFile() {
 }
 
 QString QtSettingsStore::DefaultMachineFile() {
+    // The first folder is the user's own; the machine's follow in order of precedence.
     const QStringList folders =
-        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    return folders.value(1, QStringLiteral("/etc/xdg")) + QStringLiteral("/Korvan/Vell.ini");
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+    const QString name = QStringLiteral("/Korvan/Vell.ini");
+    for (const QString& folder : folders) {
+        if (QFile::exists(folder + name))
+            return folder + name;
+    }
+    return folders.value(0, QStringLiteral("/etc/xdg")) + name;
 }
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(DefaultUserFile(), DefaultMachineFile()) {}

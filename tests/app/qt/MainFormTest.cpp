@@ -193,7 +193,9 @@ TEST_F(MainFormTest, PageLookUp) {
         std::runtime_error);
     QWidget* page = form->NewPage("/home/u/Read Me.txt");
     form->NewPage("/home/u/other.txt");
-    EXPECT_EQ(form->FindPageByFileName("/HOME/U/read me.TXT"), page);
+    EXPECT_EQ(form->FindPageByFileName("/home/u/Read Me.txt"), page);
+    // Names are compared as the file system compares them: case makes another file.
+    EXPECT_EQ(form->FindPageByFileName("/HOME/U/read me.TXT"), nullptr);
     EXPECT_EQ(form->FindPageByFileName("/home/u/../u/Read Me.txt"), nullptr);
 }
 
