@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -60,6 +61,49 @@ std::size_t DocumentFile::Read(char* buffer, std::size_t size) {
         if (errno != EINTR)
             ThrowFileError(errno);
     }
+}
+
+void DocumentFile::Rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) < 0)
+        ThrowFileError(errno);
+}
+
+DocumentReader::DocumentReader(const std::string& name, const FormatChoice& choice)
+    : file_(name), raw_(std::size_t{1} << 20) {
+    // The scan reads the file once more than the load does; from the page cache that
+    // costs far less than the load itself, and the load then needs no second look.
+    FormatScanner scanner;
+    while (const std::size_t got = file_.Read(raw_.data(), raw_.size()))
+        scanner.Feed(std::string_view(raw_.data(), got));
+    scan_ = scanner.Finish();
+    format_ = ChooseFileFormat(scan_, choice);
+    file_.Rewind();
+    if (format_.encoding != TextEncoding::Utf8)
+        raw_ = {};
+}
+
+std::size_t DocumentReader::Read(char* buffer, std::size_t size) {
+    if (format_.encoding != TextEncoding::Utf8)
+        return file_.Read(buffer, size);
+    // UTF-8 only ever shrinks into the code page; the decoder may add the three bytes
+    // of a sequence the last piece cut off.
+    while (!atEnd_ && size > 4) {
+        const std::size_t want = std::min(size - 4, raw_.size());
+        const std::size_t got = file_.Read(raw_.data(), want);
+        if (got == 0) {
+            atEnd_ = true;
+            return decoder_.Finish(buffer);
+        }
+        std::string_view bytes(raw_.data(), got);
+        if (atStart_) {
+            atStart_ = false;
+            if (format_.byteOrderMark && bytes.starts_with(kUtf8ByteOrderMark))
+                bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        }
+        if (const std::size_t made = decoder_.Decode(bytes, buffer))
+            return made;
+    }
+    return 0;
 }
 
 std::string ReadDocumentFile(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "app/PageWriting.h"
 
+#include "app/FormatConversion.h"
 #include "text/TextControl.h"
 
 namespace vell {
@@ -9,21 +10,42 @@ namespace {
 constexpr std::size_t kChunk = 1 << 20;
 }  // namespace
 
-void WriteTextAsHeld(const TextControl& control, const std::string& fileName, BackupPolicy backup) {
+void WriteTextAsHeld(const TextControl& control, const std::string& fileName, BackupPolicy backup,
+                     const FileFormat& format) {
     SafeFileWriter writer(fileName, backup);
+    FileEncoder encoder(format);
+    writer.Write(encoder.Preamble());
     const std::size_t length = control.TextLength();
-    for (std::size_t start = 0; start < length; start += kChunk)
-        writer.Write(control.TextRange(start, kChunk));
+    std::string converted;
+    for (std::size_t start = 0; start < length; start += kChunk) {
+        const std::string piece = control.TextRange(start, kChunk);
+        if (encoder.Transparent()) {
+            writer.Write(piece);
+            continue;
+        }
+        converted.clear();
+        encoder.Encode(piece, converted);
+        writer.Write(converted);
+    }
+    converted.clear();
+    encoder.Finish(converted);
+    writer.Write(converted);
     writer.Commit();
 }
 
 void WriteLinesWithBreaks(const TextControl& control, const std::string& fileName,
-                          BackupPolicy backup) {
+                          BackupPolicy backup, const FileFormat& format) {
     SafeFileWriter writer(fileName, backup);
+    FileEncoder encoder(format);
+    writer.Write(encoder.Preamble());
     const std::size_t count = control.LineCount();
+    std::string converted;
     for (std::size_t line = 0; line < count; ++line) {
-        writer.Write(control.LineText(line));
-        writer.Write("\r\n");
+        converted.clear();
+        encoder.Encode(control.LineText(line), converted);
+        encoder.Finish(converted);
+        converted += encoder.Break();
+        writer.Write(converted);
     }
     writer.Commit();
 }

@@ -54,6 +54,7 @@ public:
 
     void SetObserver(TextModelObserver* observer) { observer_ = observer; }
     void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+    Clipboard* GetClipboard() const { return clipboard_; }
 
     // --- TextControl ---
     std::size_t SelStart() const override;
