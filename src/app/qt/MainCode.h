@@ -216,7 +216,18 @@ public:
     /// Whether the last confirmed dialog was Replace; not kept in the settings.
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
-    // ---- Settings, options and shell (MainFormSettings.cpp) ----
+    // ---- Settings, options and shell (MainFormSettings.cpp, MainFormShell.cpp) ----
+    /// Saves the active page (asking a name only when it has none) and opens it.
+    void Run1Click();
+    void RunTextAtCursor1Click();
+    void SendMail1Click();
+    /// The command field got the focus: its text is selected once the focus has settled.
+    void edtCmdEnter();
+    /// Enter in the command field: runs its text, which stays, selected.
+    void edtCmdKeyPress();
+    /// The machine-wide mail setting; Send Mail shows only when it and the desktop allow.
+    void SetMailInstalled(bool installed);
+    QLineEdit* CommandField() const { return edtCmd; }
 
     // ---- Printing (MainFormPrint.cpp) ----
 
@@ -256,6 +267,10 @@ private:
     void WireDocuments();
     // MainFormTools.cpp
     void ApplyAlignment(TAlignment alignment);
+    // MainFormShell.cpp
+    void WireShell();
+    void ShellRunText(const std::string& commandLine);
+    void ApplyMailPresence();
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
     void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
@@ -283,6 +298,7 @@ private:
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;
     bool lastSearchWasReplace_ = false;
+    bool mailInstalled_ = true;
 
     // Controls
     QFrame* pnlEditor = nullptr;
