@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/FileFormat.h"
-#include "app/FormatConversion.h"
 #include "app/FormatDetection.h"
 
 namespace vell {
@@ -53,8 +52,8 @@ private:
     DocumentFile file_;
     FormatScan scan_;
     FileFormat format_;
-    Utf8Decoder decoder_;
-    std::vector<char> raw_;
+    char tail_[4] = {};
+    std::size_t tailSize_ = 0;
     bool atStart_ = true;
     bool atEnd_ = false;
 };

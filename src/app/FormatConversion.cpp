@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "base/CodePage.h"
 
@@ -40,7 +42,7 @@ std::size_t SequenceLength(unsigned char lead) {
 
 // --- reading -----------------------------------------------------------------------------
 
-std::size_t Utf8Decoder::DecodeOne(const unsigned char* p, std::size_t length, char* out) {
+static std::size_t DecodeOne(const unsigned char* p, std::size_t length, char* out) {
     char32_t ch = length == 2 ? p[0] & 0x1FU : length == 3 ? p[0] & 0x0FU : p[0] & 0x07U;
     for (std::size_t k = 1; k < length; ++k) {
         if ((p[k] & 0xC0U) != 0x80U) {
@@ -55,6 +57,63 @@ std::size_t Utf8Decoder::DecodeOne(const unsigned char* p, std::size_t length, c
     }
     *out = static_cast<char>(UnicodeToCodePage(ch));
     return length;
+}
+
+std::size_t DecodeUtf8Sequences(const char* in, std::size_t size, char* out, std::size_t& used) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    char* o = out;
+    std::size_t i = 0;
+    // Every step writes no more than it has read, so `out` may be `in`.
+    while (i < size) {
+#if defined(__SSE2__)
+        while (i + 16 <= size) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+            if (high != 0) {
+                const auto run = static_cast<std::size_t>(std::countr_zero(high));
+                // The whole block may be stored once the output is sixteen bytes behind
+                // the input: it then covers nothing still to be read.
+                if (reinterpret_cast<std::uintptr_t>(p + i) - reinterpret_cast<std::uintptr_t>(o) >=
+                        16 &&
+                    reinterpret_cast<std::uintptr_t>(p + i) > reinterpret_cast<std::uintptr_t>(o))
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
+                else
+                    std::memmove(o, p + i, run);
+                o += run;
+                i += run;
+                break;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
+            o += 16;
+            i += 16;
+        }
+        if (i >= size)
+            break;
+#endif
+        const unsigned char byte = p[i];
+        if (byte < 0x80) {
+            *o++ = static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        // Latin-1 letters, the usual case, without the general path.
+        if (byte == 0xC3 && i + 1 < size && (p[i + 1] & 0xC0U) == 0x80U) {
+            *o++ = static_cast<char>(0xC0U | (p[i + 1] & 0x3FU));
+            i += 2;
+            continue;
+        }
+        const std::size_t length = SequenceLength(byte);
+        if (length == 1) {
+            *o++ = static_cast<char>(byte);
+            ++i;
+        } else if (i + length > size) {
+            break;
+        } else {
+            i += DecodeOne(p + i, length, o++);
+        }
+    }
+    used = i;
+    return static_cast<std::size_t>(o - out);
 }
 
 std::size_t Utf8Decoder::Decode(std::string_view in, char* out) {
@@ -76,42 +135,10 @@ std::size_t Utf8Decoder::Decode(std::string_view in, char* out) {
         }
         carried_ = 0;
     }
-    while (i < size) {
-#if defined(__SSE2__)
-        while (i + 16 <= size) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
-            if (high != 0) {
-                const auto run = static_cast<std::size_t>(std::countr_zero(high));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
-                o += run;
-                i += run;
-                break;
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
-            o += 16;
-            i += 16;
-        }
-        if (i >= size)
-            break;
-#endif
-        const unsigned char byte = p[i];
-        if (byte < 0x80) {
-            *o++ = static_cast<char>(byte);
-            ++i;
-            continue;
-        }
-        const std::size_t length = SequenceLength(byte);
-        if (length == 1) {
-            *o++ = static_cast<char>(byte);
-            ++i;
-        } else if (i + length > size) {
-            for (; i < size; ++i)
-                carry_[carried_++] = p[i];
-        } else {
-            i += DecodeOne(p + i, length, o++);
-        }
-    }
+    std::size_t used = 0;
+    o += DecodeUtf8Sequences(reinterpret_cast<const char*>(p + i), size - i, o, used);
+    for (i += used; i < size; ++i)
+        carry_[carried_++] = p[i];
     return static_cast<std::size_t>(o - out);
 }
 
@@ -138,82 +165,78 @@ std::string_view FileEncoder::Preamble() const {
     return utf8_ && format_.byteOrderMark ? kUtf8ByteOrderMark : std::string_view();
 }
 
-void FileEncoder::EncodeSpecial(std::string_view text, std::size_t at, std::string& out) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte == '\r' && breakByte_ == '\r') {
-        // LF file: the CR of a CR LF goes; a CR at the piece's end waits for the next.
-        if (at + 1 == text.size())
-            pendingCr_ = true;
-        else if (text[at + 1] != '\n')
-            out += '\r';
-    } else if (byte == '\n' && breakByte_ == '\n') {
-        // CR file: the LF of a CR LF goes.
-        const bool afterCr = at > 0 ? text[at - 1] == '\r' : lastWasCr_;
-        if (!afterCr)
-            out += '\n';
-    } else if (byte >= 0x80 && utf8_) {
-        const Utf8Sequence& seq = Utf8Table()[byte];
-        out.append(seq.bytes.data(), seq.length);
-    } else {
-        out += static_cast<char>(byte);
-    }
-}
-
-void FileEncoder::Encode(std::string_view text, std::string& out) {
+std::size_t FileEncoder::Encode(std::string_view text, char* out) {
     if (text.empty())
-        return;
+        return 0;
+    char* o = out;
     if (transparent_) {
-        out.append(text);
-        return;
+        std::memcpy(o, text.data(), text.size());
+        return text.size();
     }
     if (pendingCr_) {
         pendingCr_ = false;
         if (text[0] != '\n')
-            out += '\r';
+            *o++ = '\r';
     }
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
+    const auto& utf8 = Utf8Table();
     std::size_t i = 0;
-    std::size_t runStart = 0;
 #if defined(__SSE2__)
     const __m128i breaks = _mm_set1_epi8(breakByte_);
     const bool findBreaks = breakByte_ != '\0';
 #endif
     while (i < size) {
 #if defined(__SSE2__)
-        // Find the next byte that needs converting, sixteen at a time.
-        bool found = false;
-        for (; i + 16 <= size; i += 16) {
+        // Copy sixteen bytes at a time up to the next byte that needs converting. The
+        // room for three output bytes per input byte covers the whole-block stores.
+        while (i + 16 <= size) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             unsigned mask = utf8_ ? static_cast<unsigned>(_mm_movemask_epi8(block)) : 0U;
             if (findBreaks)
                 mask |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, breaks)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), block);
             if (mask != 0) {
-                i += static_cast<std::size_t>(std::countr_zero(mask));
-                found = true;
+                const auto run = static_cast<std::size_t>(std::countr_zero(mask));
+                o += run;
+                i += run;
                 break;
             }
+            o += 16;
+            i += 16;
         }
-        if (!found) {
-            for (; i < size; ++i) {
-                if ((utf8_ && p[i] >= 0x80) || (breakByte_ != '\0' && p[i] == breakByte_))
-                    break;
-            }
-        }
-#else
-        for (; i < size; ++i) {
-            if ((utf8_ && p[i] >= 0x80) || (breakByte_ != '\0' && p[i] == breakByte_))
-                break;
-        }
+        if (i >= size)
+            break;
 #endif
-        out.append(text.data() + runStart, i - runStart);
-        if (i < size) {
-            EncodeSpecial(text, i, out);
-            ++i;
+        const unsigned char byte = p[i];
+        if (byte == '\r' && breakByte_ == '\r') {
+            // LF file: the CR of a CR LF goes; a CR at the piece's end waits for the next.
+            if (i + 1 == size)
+                pendingCr_ = true;
+            else if (p[i + 1] != '\n')
+                *o++ = '\r';
+        } else if (byte == '\n' && breakByte_ == '\n') {
+            // CR file: the LF of a CR LF goes.
+            const bool afterCr = i > 0 ? p[i - 1] == '\r' : lastWasCr_;
+            if (!afterCr)
+                *o++ = '\n';
+        } else if (byte >= 0x80 && utf8_) {
+            const Utf8Sequence& seq = utf8[byte];
+            std::memcpy(o, seq.bytes.data(), seq.bytes.size());
+            o += seq.length;
+        } else {
+            *o++ = static_cast<char>(byte);
         }
-        runStart = i;
+        ++i;
     }
     lastWasCr_ = text.back() == '\r';
+    return static_cast<std::size_t>(o - out);
+}
+
+void FileEncoder::Encode(std::string_view text, std::string& out) {
+    const std::size_t old = out.size();
+    out.resize(old + Room(text.size()));
+    out.resize(old + Encode(text, out.data() + old));
 }
 
 void FileEncoder::Finish(std::string& out) {

@@ -8,6 +8,11 @@
 
 namespace vell {
 
+/// Turns the whole UTF-8 sequences at the start of `in` into code-page bytes at `out`,
+/// which may be `in` itself (nothing is written past what was read); stops before a
+/// sequence cut off at the end. Returns the bytes written; `used` is the bytes read.
+std::size_t DecodeUtf8Sequences(const char* in, std::size_t size, char* out, std::size_t& used);
+
 /// Turns UTF-8 pieces into code-page bytes, a sequence split between pieces carried
 /// over. Meant for text that was checked to be UTF-8 within the code page; a byte that
 /// is not (the file changed in between) is kept as it is rather than lost.
@@ -20,8 +25,6 @@ public:
     std::size_t Finish(char* out);
 
 private:
-    std::size_t DecodeOne(const unsigned char* p, std::size_t length, char* out);
-
     unsigned char carry_[4] = {};
     std::size_t carried_ = 0;
 };
@@ -39,14 +42,17 @@ public:
     bool Transparent() const { return transparent_; }
     /// Appends the file's bytes for the next piece of text to `out`.
     void Encode(std::string_view text, std::string& out);
+    /// Writes the file's bytes for the next piece to `out`, which has Room (text.size())
+    /// bytes; returns how many were written.
+    std::size_t Encode(std::string_view text, char* out);
+    /// Room enough for what `size` bytes of text become.
+    static constexpr std::size_t Room(std::size_t size) { return 3 * size + 1; }
     /// Appends what a piece ending in CR left pending.
     void Finish(std::string& out);
     /// One line break in the file's style.
     std::string_view Break() const { return LineBreakBytes(format_.lineEnds); }
 
 private:
-    void EncodeSpecial(std::string_view text, std::size_t at, std::string& out);
-
     FileFormat format_;
     bool transparent_ = false;
     bool utf8_ = false;

@@ -53,7 +53,7 @@ void FormatScanner::FeedByte(unsigned char byte, bool atStart) {
         return;
     }
     scan_.multiByte = true;
-    if (!IsInCodePage(codePoint_))
+    if ((codePoint_ < 0xA0 || codePoint_ > 0xFF) && !IsInCodePage(codePoint_))
         scan_.outsideCodePage = true;
 }
 
@@ -62,9 +62,8 @@ void FormatScanner::Feed(std::string_view bytes) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;
 #if defined(__SSE2__)
-    // Breaks are counted from bit masks: a CR LF is an LF bit one place above a CR bit
-    // (the last CR carried into the next block); lone CRs and LFs are what the pairs
-    // leave. UTF-8 is looked at byte by byte only in blocks with a byte above 0x7F.
+    // Breaks are found from bit masks: a CR LF is an LF bit one place above a CR bit (the
+    // last CR carried into the next block), a lone CR a CR bit without one.
     const __m128i crs = _mm_set1_epi8('\r');
     const __m128i lfs = _mm_set1_epi8('\n');
     for (; i + 16 <= size; i += 16) {
@@ -72,30 +71,35 @@ void FormatScanner::Feed(std::string_view bytes) {
         const auto cr = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, crs)));
         const auto lf = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lfs)));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
-        if ((cr | lf) != 0) {
-            pairs_ += static_cast<unsigned>(
-                std::popcount(lf & ((cr << 1) | (lastWasCr_ ? 1U : 0U)) & 0xFFFFU));
-            crs_ += static_cast<unsigned>(std::popcount(cr));
-            lfs_ += static_cast<unsigned>(std::popcount(lf));
+        if ((cr | lf) != 0 || lastWasCr_) {
+            const unsigned crBefore = (cr << 1) | (lastWasCr_ ? 1U : 0U);
+            crLfBits_ |= lf & crBefore;
+            loneLfBits_ |= lf & ~crBefore;
+            // A CR without an LF right after it; the block's last CR waits for the next.
+            loneCrBits_ |= crBefore & ~lf & 0xFFFFU;
         }
         lastWasCr_ = (cr & 0x8000U) != 0;
         if ((high != 0 || need_ != 0) && scan_.validUtf8) {
-            const std::size_t from =
-                need_ != 0 ? 0 : static_cast<std::size_t>(std::countr_zero(high));
-            for (std::size_t k = from; k < 16; ++k)
+            // Only the bytes above 0x7F matter, unless one of ASCII cuts a sequence short.
+            unsigned next = 0;  // where a continuation byte has to be
+            for (unsigned bits = high; bits != 0; bits &= bits - 1) {
+                const auto k = static_cast<unsigned>(std::countr_zero(bits));
+                if (need_ != 0 && k != next)
+                    scan_.validUtf8 = false;
                 FeedByte(p[i + k], offset_ + i + k == 0);
+                next = k + 1;
+            }
+            if (need_ != 0 && next != 16)
+                scan_.validUtf8 = false;  // an ASCII byte follows an unfinished sequence
         }
     }
 #endif
     for (; i < size; ++i) {
         const unsigned char byte = p[i];
-        if (byte == '\r') {
-            ++crs_;
-        } else if (byte == '\n') {
-            ++lfs_;
-            if (lastWasCr_)
-                ++pairs_;
-        }
+        if (byte == '\n')
+            (lastWasCr_ ? crLfBits_ : loneLfBits_) |= 1U;
+        else if (lastWasCr_)
+            loneCrBits_ |= 1U;
         lastWasCr_ = byte == '\r';
         if (scan_.validUtf8)
             FeedByte(byte, offset_ + i == 0);
@@ -106,9 +110,11 @@ void FormatScanner::Feed(std::string_view bytes) {
 FormatScan FormatScanner::Finish() {
     if (need_ != 0)
         scan_.validUtf8 = false;  // cut off at the end
-    scan_.crLfBreaks = static_cast<std::size_t>(pairs_);
-    scan_.crBreaks = static_cast<std::size_t>(crs_ - pairs_);
-    scan_.lfBreaks = static_cast<std::size_t>(lfs_ - pairs_);
+    if (lastWasCr_)
+        loneCrBits_ |= 1U;  // the file ends in a CR
+    scan_.crLfBreaks = crLfBits_ != 0;
+    scan_.lfBreaks = loneLfBits_ != 0;
+    scan_.crBreaks = loneCrBits_ != 0;
     return scan_;
 }
 
@@ -121,13 +127,13 @@ FormatScan ScanFormat(std::string_view bytes) {
 FileFormat ChooseFileFormat(const FormatScan& scan, const FormatChoice& choice) {
     FileFormat format;
     if (choice.keepLineEnds) {
-        const int kinds = (scan.crLfBreaks > 0) + (scan.lfBreaks > 0) + (scan.crBreaks > 0);
+        const int kinds = int{scan.crLfBreaks} + int{scan.lfBreaks} + int{scan.crBreaks};
         if (kinds == 0)
             format.lineEnds = choice.newDocumentLineEnds;
         else if (kinds == 1)
-            format.lineEnds = scan.lfBreaks > 0   ? LineEndStyle::Lf
-                              : scan.crBreaks > 0 ? LineEndStyle::Cr
-                                                  : LineEndStyle::CrLf;
+            format.lineEnds = scan.lfBreaks   ? LineEndStyle::Lf
+                              : scan.crBreaks ? LineEndStyle::Cr
+                                              : LineEndStyle::CrLf;
     }
     if (choice.readUtf8 && scan.validUtf8 && (scan.multiByte || scan.byteOrderMark) &&
         !scan.outsideCodePage) {

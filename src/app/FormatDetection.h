@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,9 +9,9 @@ namespace vell {
 
 /// What one pass over a file's bytes found.
 struct FormatScan {
-    std::size_t crLfBreaks = 0;
-    std::size_t lfBreaks = 0;  ///< lone LF
-    std::size_t crBreaks = 0;  ///< lone CR
+    bool crLfBreaks = false;
+    bool lfBreaks = false;  ///< a lone LF
+    bool crBreaks = false;  ///< a lone CR
     /// Every byte belongs to a well-formed UTF-8 sequence: no overlong forms, no
     /// surrogate halves, nothing past U+10FFFF, no sequence cut off at the end.
     bool validUtf8 = true;
@@ -35,9 +34,11 @@ public:
 private:
     void FeedByte(unsigned char byte, bool atStart);
 
-    std::uint64_t crs_ = 0;
-    std::uint64_t lfs_ = 0;
-    std::uint64_t pairs_ = 0;
+    // Bit masks of the breaks seen, in the sixteen-byte blocks' bit positions; only
+    // whether any is set matters.
+    unsigned crLfBits_ = 0;
+    unsigned loneLfBits_ = 0;
+    unsigned loneCrBits_ = 0;
     bool lastWasCr_ = false;
     // The UTF-8 sequence in progress.
     int need_ = 0;

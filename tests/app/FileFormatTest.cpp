@@ -91,12 +91,21 @@ TEST(FormatDetection, FindsLineEndsAndEncoding) {
     }
 }
 
-TEST(FormatDetection, CountsBreaksOfEachKind) {
-    const std::string text = Repeated("a\r\nb\nc\r", 50) + "\r";
-    const FormatScan scan = ScanFormat(text);
-    EXPECT_EQ(scan.crLfBreaks, 50U);
-    EXPECT_EQ(scan.lfBreaks, 50U);
-    EXPECT_EQ(scan.crBreaks, 51U);
+TEST(FormatDetection, SeesEachKindOfBreakWhereverItFalls) {
+    // One odd break anywhere in a long text of another kind makes it a mix: at every
+    // offset of the sixteen-byte blocks, and across them.
+    for (std::size_t at = 0; at < 40; ++at) {
+        for (const std::string odd : {"\r", "\n", "\r\n"}) {
+            std::string text = std::string(at, 'x') + odd + Repeated("line\n", 8);
+            if (odd == "\n")
+                text = std::string(at, 'x') + odd + Repeated("line\r", 8);
+            const FormatScan scan = ScanFormat(text);
+            EXPECT_TRUE(scan.crLfBreaks || odd != "\r\n") << at;
+            EXPECT_EQ(int{scan.crLfBreaks} + int{scan.lfBreaks} + int{scan.crBreaks}, 2) << at;
+        }
+    }
+    EXPECT_TRUE(ScanFormat(Repeated("abc\r\n") + "\r").crBreaks);
+    EXPECT_FALSE(ScanFormat(Repeated("abc\r\n")).crBreaks);
 }
 
 TEST(FormatDetection, OptionsOffGiveCrLfAndBytes) {
