@@ -84,6 +84,9 @@ void TMainForm::CreateControls() {
     pnlInsert = StatusPanel(pnlStatus, "pnlInsert", "Insert");
     pnlLineEnds = StatusPanel(pnlStatus, "pnlLineEnds", "CR LF");
     pnlEncoding = StatusPanel(pnlStatus, "pnlEncoding", "Windows-1252");
+    // The longest caption must fit, whatever the font.
+    pnlEncoding->setFixedWidth(
+        std::max(85, pnlEncoding->fontMetrics().horizontalAdvance(pnlEncoding->text()) + 12));
     pnlMisc = new QFrame(pnlStatus);
     pnlMisc->setObjectName(QStringLiteral("pnlMisc"));
     pnlMisc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
