@@ -34,6 +34,7 @@ struct DocumentSettings {
     std::string FileGroupExt = ".GRU";
     bool PurgeNonExistentFiles = true;
     bool OpenInPagesDir = true;
+    bool PrintSelectedText = true;  ///< Print prints only the selection when there is one
     /// "Keep Each File's Line Ends": a file is written back with the line ends it had.
     bool KeepLineEnds = true;
     /// "Read UTF-8 Files As UTF-8": a UTF-8 file whose characters all fit the code page
@@ -105,6 +106,7 @@ struct ViewSettings {
     ColorValue BackgroundColor = SystemColor(SystemColorWindow);
     bool MultiLinePages = false;
     bool ShowStatusBar = true;
+    bool ShowEasterEgg = false;  ///< the hidden picture on the About tab
 
     bool operator==(const ViewSettings&) const = default;
 };

@@ -14,7 +14,9 @@
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "print/PrintSettings.h"
 #include "search/FindOptions.h"
+#include "settings/WindowPlacement.h"
 #include "text/CaretHelpers.h"
 #include "text/RefusedInput.h"
 
@@ -34,6 +36,7 @@ class MemoControl;
 class Prompts;
 class SettingsStore;
 class Shell;
+class TFormSave;
 struct MenuEntry;
 struct MemoCharEvent;
 struct MemoKeyEvent;
@@ -79,6 +82,15 @@ public:
     /// The find and replace options.
     const FindOptions& FindSettings() const { return findSettings_; }
     void SetFindSettings(const FindOptions& options) { findSettings_ = options; }
+    /// Page setup and print choices; the page printer takes them over.
+    const PrintSettings& Printing() const { return printSettings_; }
+    void SetPrinting(const PrintSettings& printing) { printSettings_ = printing; }
+    /// The print preview window's placement, kept in section "PreviewWin".
+    const WindowPlacement& PreviewPlacement() const { return previewPlacement_; }
+    void SetPreviewPlacement(const WindowPlacement& placement) { previewPlacement_ = placement; }
+    /// Whether the machine-wide settings leave the mail interface installed (only an
+    /// "Installed" value of "0" says it is not); read with the settings.
+    bool MailInstalled() const { return mailInstalled_; }
 
     // ---- Commands (MainFormMenus.cpp, MainFormWiring.cpp) ----
     /// Runs the command's handler, as its menu entry, shortcut or button does; nothing
@@ -217,6 +229,12 @@ public:
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
     // ---- Settings, options and shell (MainFormSettings.cpp, MainFormShell.cpp) ----
+    /// The whole settings store, read once before the first page is made
+    /// (MainFormStore.cpp).
+    void ReadSettings();
+    /// The whole store written once, first thing on closing; a store that refuses shows
+    /// its message and the window closes all the same.
+    void WriteSettings();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -260,6 +278,8 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    // MainFormStore.cpp
+    void CreateFormSave();
     // MainFormRecent.cpp
     RecentDocumentOptions RecentOptions() const;
     void RebuildDocumentsMenu();
@@ -290,6 +310,11 @@ private:
     ToolSettings tools_;
     ViewSettings view_;
     FindOptions findSettings_;
+    PrintSettings printSettings_;
+    /// The preview window opens maximised until it has a placement of its own.
+    static constexpr WindowPlacement kPreviewDefaults{20, 20, 600, 440, TWindowState::wsMaximized};
+    WindowPlacement previewPlacement_ = kPreviewDefaults;
+    bool mailInstalled_ = true;
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
@@ -298,7 +323,6 @@ private:
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;
     bool lastSearchWasReplace_ = false;
-    bool mailInstalled_ = true;
 
     // Controls
     QFrame* pnlEditor = nullptr;
@@ -320,6 +344,7 @@ private:
     QWidget* pnlToolbarBtns = nullptr;
     QMenu* StartMenu = nullptr;
     QMenu* EditorMenu = nullptr;
+    TFormSave* FormSave = nullptr;  ///< the placement in section "Window"
 
     // Commands
     std::array<std::function<void()>, CommandCount> handlers_;

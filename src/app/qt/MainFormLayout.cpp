@@ -35,6 +35,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     WireCommands();
     WireDocuments();
     WireShell();
+    CreateFormSave();
     FormCreate();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.
