@@ -169,6 +169,9 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void Exit1Click();
+    /// Ends as closing the window does, but asks nothing: asked to stop by the system
+    /// (SIGTERM, SIGHUP, SIGINT), pages with changes are let go.
+    void EndWithoutQuestions();
 
     // ---- Files (MainFormFiles.cpp, MainFormDrop.cpp) ----
     /// Opens `fileName` in a new page; reports a missing or unreadable file.
@@ -235,6 +238,8 @@ public:
     /// The whole store written once, first thing on closing; a store that refuses shows
     /// its message and the window closes all the same.
     void WriteSettings();
+    /// The Options dialog; on OK its values take effect at once.
+    void Options1Click();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -278,6 +283,7 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    void ApplyColors(MemoControl* memo);
     // MainFormStore.cpp
     void CreateFormSave();
     // MainFormRecent.cpp
@@ -318,7 +324,7 @@ private:
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
-    RecentDocuments recentDocs_{nullptr, nullptr};
+    RecentDocuments recentDocs_{nullptr};
     /// Where the Open dialog starts; the dialog leaves it at the folder last used.
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;

@@ -159,6 +159,13 @@ void TMainForm::changeEvent(QEvent* event) {
     // The desktop's fonts or style changed: the caption font may have, too.
     if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange)
         SizeStartButton();
+    // The desktop's theme changed: colours stored as system colours follow it.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+        // Only the colours: a page keeps the font the Font command gave it.
+        for (auto& [sheet, page] : pages_)
+            ApplyColors(page.memo);
+    }
 }
 
 }  // namespace vell

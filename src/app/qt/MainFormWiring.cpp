@@ -114,9 +114,9 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SendMail:
             return [this] { SendMail1Click(); };
 
-        // Settings and options
+        // Settings and options (MainFormSettings.cpp)
         case Command::Options:
-            return {};
+            return [this] { Options1Click(); };
 
         // Printing
         case Command::PageSetup:

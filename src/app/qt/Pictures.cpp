@@ -65,4 +65,9 @@ QIcon ApplicationPicture() {
                             QIcon(QStringLiteral(":/icons/vell.png")));
 }
 
+QIcon HiddenPicture() {
+    RegisterPictures();
+    return QIcon(QStringLiteral(":/icons/hidden.png"));
+}
+
 }  // namespace vell
