@@ -49,6 +49,8 @@ public:
     bool HasText() const override { return !text_.empty(); }
     std::string GetText() const override { return text_; }
     void SetText(std::string_view text) override { text_ = std::string(text); }
+    // Holds code-page bytes only: every character fits.
+    std::size_t UnheldCharacters() const override { return 0; }
 
 private:
     std::string text_;

@@ -5,6 +5,7 @@ usage: bench/make-texts.py OUTDIR [NAME...]
 
   big.txt         about 100 MB in about 2,000,000 lines of prose and code, CR LF
   big-lf.txt      the same text with LF line ends
+  big-utf8.txt    the same text in UTF-8 (its accented words as two-byte sequences), CR LF
   medium.txt      about 10 MB, CR LF
   long-lines.txt  about 20 MB in lines of 20,000 characters, CR LF
   one-line.txt    one line of 1,000,000 characters, no line end
@@ -27,7 +28,8 @@ CODE = ["if (x > 0) {", "return value;", "}", "for (int i = 0; i < n; ++i)", "\t
         "int main(void)", "#include <stdio.h>", "/* comment */", "x = foo_bar2(y);", "else {"]
 ENDINGS = [".", ",", ";", ":", ""]
 
-ALL = ("big.txt", "big-lf.txt", "medium.txt", "long-lines.txt", "one-line.txt", "bytes.bin")
+ALL = ("big.txt", "big-lf.txt", "big-utf8.txt", "medium.txt", "long-lines.txt", "one-line.txt",
+       "bytes.bin")
 
 
 def random_line(rng):
@@ -75,12 +77,14 @@ def main(argv):
     if unknown:
         sys.exit(f"unknown text: {', '.join(sorted(unknown))}")
     os.makedirs(folder, exist_ok=True)
-    if wanted & {"big.txt", "big-lf.txt"}:
+    if wanted & {"big.txt", "big-lf.txt", "big-utf8.txt"}:
         big = prose(1, 100_000_000, b"\r\n")
         if "big.txt" in wanted:
             store(folder, "big.txt", big)
         if "big-lf.txt" in wanted:
             store(folder, "big-lf.txt", big.replace(b"\r\n", b"\n"))
+        if "big-utf8.txt" in wanted:
+            store(folder, "big-utf8.txt", big.decode("cp1252").encode("utf-8"))
     if "medium.txt" in wanted:
         store(folder, "medium.txt", prose(2, 10_000_000, b"\r\n"))
     if "long-lines.txt" in wanted:

@@ -20,6 +20,11 @@ PEERS = {
     "BM_OnePassReplace/1": "BM_SedReplace",
     "BM_OnePassReplace/0": "BM_SedReplace",
 }
+# Files in LF and in UTF-8 against the same text in CR LF Windows-1252.
+for _what in ("Open", "Save"):
+    for _form in ("big-lf.txt", "big-utf8.txt"):
+        _suffix = "/iterations:3/repeats:5/real_time"
+        PEERS[f"BM_{_what}File/{_form}{_suffix}"] = f"BM_{_what}File/big.txt{_suffix}"
 REFERENCES = set(PEERS.values())
 
 

@@ -83,6 +83,8 @@ public:
     bool HasText() const override { return !text.empty(); }
     std::string GetText() const override { return text; }
     void SetText(std::string_view t) override { text = t; }
+    // Holds code-page bytes only: every character fits.
+    std::size_t UnheldCharacters() const override { return 0; }
 };
 
 }  // namespace

@@ -48,6 +48,11 @@ enum class Command {
     WordWrap,
     Font,
     Tabs,
+    LineEndsCrLf,
+    LineEndsLf,
+    LineEndsCr,
+    EncodingWindows1252,
+    EncodingUtf8,
     // Tools
     InsertSymbol,
     ChangeCase,

@@ -34,6 +34,12 @@ CommandStateTable CommandStates(const EditorState& state) {
     table[Index(Command::AlignLeft)].checked = state.alignment == TAlignment::taLeftJustify;
     table[Index(Command::AlignCenter)].checked = state.alignment == TAlignment::taCenter;
     table[Index(Command::AlignRight)].checked = state.alignment == TAlignment::taRightJustify;
+    table[Index(Command::LineEndsCrLf)].checked = state.format.lineEnds == LineEndStyle::CrLf;
+    table[Index(Command::LineEndsLf)].checked = state.format.lineEnds == LineEndStyle::Lf;
+    table[Index(Command::LineEndsCr)].checked = state.format.lineEnds == LineEndStyle::Cr;
+    table[Index(Command::EncodingWindows1252)].checked =
+        state.format.encoding == TextEncoding::Windows1252;
+    table[Index(Command::EncodingUtf8)].checked = state.format.encoding == TextEncoding::Utf8;
     return table;
 }
 

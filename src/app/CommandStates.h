@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Command.h"
+#include "app/FileFormat.h"
 #include "text/TextControl.h"
 
 namespace vell {
@@ -21,6 +22,7 @@ struct EditorState {
     bool hasTextAtCursor = false;
     // The current page's record and the window
     bool insertMode = true;
+    FileFormat format;
     bool clipboardHasText = false;
     int pageCount = 1;
     /// A find text is remembered (Search Again has something to repeat).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/FileFormat.h"
 #include "text/TextControl.h"
 
 namespace vell {
@@ -34,6 +35,15 @@ struct DocumentSettings {
     bool PurgeNonExistentFiles = true;
     bool OpenInPagesDir = true;
     bool PrintSelectedText = true;  ///< Print prints only the selection when there is one
+    /// "Keep Each File's Line Ends": a file is written back with the line ends it had.
+    bool KeepLineEnds = true;
+    /// "Read UTF-8 Files As UTF-8": a UTF-8 file whose characters all fit the code page
+    /// is read into it and written back as UTF-8.
+    bool ReadUtf8 = true;
+    /// The line ends and encoding of new documents (and the line ends of a file
+    /// without any break).
+    LineEndStyle NewLineEnds = LineEndStyle::CrLf;
+    TextEncoding NewEncoding = TextEncoding::Windows1252;
 
     bool operator==(const DocumentSettings&) const = default;
 };

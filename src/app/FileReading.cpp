@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "app/FormatConversion.h"
 #include "base/FileError.h"
 
 namespace vell {
@@ -60,6 +62,55 @@ std::size_t DocumentFile::Read(char* buffer, std::size_t size) {
         if (errno != EINTR)
             ThrowFileError(errno);
     }
+}
+
+void DocumentFile::Rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) < 0)
+        ThrowFileError(errno);
+}
+
+DocumentReader::DocumentReader(const std::string& name, const FormatChoice& choice) : file_(name) {
+    // The scan reads the file once more than the load does; from the page cache that
+    // costs far less than the load itself, and the load then needs no second look.
+    FormatScanner scanner;
+    std::vector<char> piece(std::size_t{1} << 20);
+    while (const std::size_t got = file_.Read(piece.data(), piece.size()))
+        scanner.Feed(std::string_view(piece.data(), got));
+    scan_ = scanner.Finish();
+    format_ = ChooseFileFormat(scan_, choice);
+    file_.Rewind();
+}
+
+std::size_t DocumentReader::Read(char* buffer, std::size_t size) {
+    if (format_.encoding != TextEncoding::Utf8)
+        return file_.Read(buffer, size);
+    // Decoded in place: UTF-8 only shrinks into the code page. A sequence cut off at the
+    // end of a piece waits at the start of the next.
+    while (!atEnd_ && size > sizeof tail_) {
+        std::memcpy(buffer, tail_, tailSize_);
+        const std::size_t got = file_.Read(buffer + tailSize_, size - tailSize_);
+        std::size_t count = tailSize_ + got;
+        tailSize_ = 0;
+        if (got == 0) {
+            atEnd_ = true;
+            return count;  // a sequence cut off at the end of the file stays as bytes
+        }
+        if (atStart_) {
+            atStart_ = false;
+            if (format_.byteOrderMark &&
+                std::string_view(buffer, count).starts_with(kUtf8ByteOrderMark)) {
+                count -= kUtf8ByteOrderMark.size();
+                std::memmove(buffer, buffer + kUtf8ByteOrderMark.size(), count);
+            }
+        }
+        std::size_t used = 0;
+        const std::size_t made = DecodeUtf8Sequences(buffer, count, buffer, used);
+        tailSize_ = count - used;
+        std::memcpy(tail_, buffer + used, tailSize_);
+        if (made > 0)
+            return made;
+    }
+    return 0;
 }
 
 std::string ReadDocumentFile(const std::string& name) {

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/FileFormat.h"
+#include "app/FormatDetection.h"
 
 namespace vell {
 
@@ -24,10 +28,34 @@ public:
     std::size_t Read(char* buffer, std::size_t size);
     /// The size when the file was opened.
     std::uint64_t Size() const { return size_; }
+    /// Back to the first byte.
+    void Rewind();
 
 private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
+};
+
+/// A document file read as its page holds it. Opening scans the file once for its line
+/// ends and encoding; `Read` then gives the text in pieces, NUL bytes as spaces and
+/// UTF-8 turned into the code page, for TextModel::LoadText (which makes every break
+/// CR LF). Throws EFileError as DocumentFile does.
+class DocumentReader {
+public:
+    DocumentReader(const std::string& name, const FormatChoice& choice);
+
+    const FileFormat& Format() const { return format_; }
+    const FormatScan& Scan() const { return scan_; }
+    std::size_t Read(char* buffer, std::size_t size);
+
+private:
+    DocumentFile file_;
+    FormatScan scan_;
+    FileFormat format_;
+    char tail_[4] = {};
+    std::size_t tailSize_ = 0;
+    bool atStart_ = true;
+    bool atEnd_ = false;
 };
 
 /// The whole file as one string, NUL bytes turned into spaces. Throws EFileError.

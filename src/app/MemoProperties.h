@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FileFormat.h"
 #include "text/TextControl.h"
 
 namespace vell {
@@ -18,6 +19,9 @@ struct TMemoProperties {
     int TabSize = 8;
     /// true = insert, false = overwrite.
     bool InsertMode = true;
+    /// The line ends and encoding the page's file has (or gets): the text itself is
+    /// always held as code-page bytes with CR LF breaks.
+    FileFormat Format;
 };
 
 }  // namespace vell

@@ -26,9 +26,9 @@ SaveResult SaveDocument(TextControl& control, std::string& fileName, AskName ask
         const BackupPolicy backup =
             options.backupFiles ? BackupPolicy::KeepPrevious : BackupPolicy::None;
         if (options.saveWithLineBreaks)
-            WriteLinesWithBreaks(control, fileName, backup);
+            WriteLinesWithBreaks(control, fileName, backup, options.format);
         else
-            WriteTextAsHeld(control, fileName, backup);
+            WriteTextAsHeld(control, fileName, backup, options.format);
         if (onSaved)
             onSaved(TrimName(fileName));
         control.SetModified(false);

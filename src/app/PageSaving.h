@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/FileFormat.h"
+
 namespace vell {
 
 class Prompts;
@@ -17,6 +19,8 @@ struct SaveOptions {
     bool backupFiles = false;
     /// The dialog's filter list ("Label (patterns);;...").
     std::string dialogFilters;
+    /// The page's line ends and encoding, kept under a new name too.
+    FileFormat format;
 };
 
 /// Called with the trimmed name after a successful write (the recent-documents list).

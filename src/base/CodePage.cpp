@@ -67,6 +67,10 @@ unsigned char UnicodeToCodePage(char32_t ch) {
     return '?';
 }
 
+bool IsInCodePage(char32_t ch) {
+    return ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF) || UnicodeToCodePage(ch) != '?';
+}
+
 std::string CodePageToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());

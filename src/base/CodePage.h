@@ -12,6 +12,8 @@ namespace vell {
 char32_t CodePageToUnicode(unsigned char byte);
 /// The byte for a Unicode character, or '?' when the code page has none.
 unsigned char UnicodeToCodePage(char32_t ch);
+/// Whether the code page has a byte for the character.
+bool IsInCodePage(char32_t ch);
 
 std::string CodePageToUtf8(std::string_view text);
 /// Characters outside the code page become '?'; malformed UTF-8 bytes too.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ public:
     virtual bool HasText() const = 0;
     virtual std::string GetText() const = 0;
     virtual void SetText(std::string_view text) = 0;
+    /// How many characters of the text the code page cannot hold: a paste holding any
+    /// is refused whole rather than turning them into '?'.
+    virtual std::size_t UnheldCharacters() const = 0;
 };
 
 }  // namespace vell

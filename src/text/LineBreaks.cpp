@@ -38,23 +38,56 @@ bool HasOnlyCrLfBreaks(std::string_view text) {
     return !pendingCr;
 }
 
-std::string NormalizeLineBreaks(std::string_view text) {
-    if (HasOnlyCrLfBreaks(text))
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+namespace {
+
+// The index of the first CR or LF at or after `from`, or `size`.
+std::size_t NextBreakByte(const char* p, std::size_t size, std::size_t from) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, crs), _mm_cmpeq_epi8(block, lfs))));
+        if (mask != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(mask));
     }
+#endif
+    for (; i < size; ++i) {
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    }
+    return size;
+}
+
+}  // namespace
+
+void AppendNormalizedLineBreaks(std::string_view text, std::string& out) {
+    if (HasOnlyCrLfBreaks(text)) {
+        out.append(text);
+        return;
+    }
+    // Whole runs between breaks at a time: a file with LF or CR ends costs little more
+    // to load than one with CR LF.
+    out.reserve(out.size() + text.size() + text.size() / 16);
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t at = NextBreakByte(p, size, i);
+        out.append(p + i, at - i);
+        if (at == size)
+            break;
+        at += (p[at] == '\r' && at + 1 < size && p[at + 1] == '\n') ? 2 : 1;
+        out.append("\r\n", 2);
+        i = at;
+    }
+}
+
+std::string NormalizeLineBreaks(std::string_view text) {
+    std::string out;
+    AppendNormalizedLineBreaks(text, out);
     return out;
 }
 

@@ -8,6 +8,8 @@ namespace vell {
 
 /// Every CR LF, lone CR and lone LF becomes one CR LF.
 std::string NormalizeLineBreaks(std::string_view text);
+/// The same, appended to `out` without a copy in between.
+void AppendNormalizedLineBreaks(std::string_view text, std::string& out);
 
 /// True when every break of `text` is already CR LF (no lone CR or LF).
 bool HasOnlyCrLfBreaks(std::string_view text);

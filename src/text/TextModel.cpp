@@ -773,6 +773,13 @@ std::string TextModel::Text() const {
     return out;
 }
 
+void TextModel::ForEachPiece(const std::function<void(std::string_view)>& visit) const {
+    for (const auto& block : impl_->blocks) {
+        if (!block.text.empty())
+            visit(block.text);
+    }
+}
+
 std::string TextModel::TextRange(std::size_t start, std::size_t length) const {
     std::string out;
     if (start >= length_)
@@ -864,7 +871,7 @@ void TextModel::LoadText(const std::function<std::size_t(char*, std::size_t)>& r
             --stop;
         }
         if (i < stop)
-            pending += NormalizeLineBreaks(chunk.substr(i, stop - i));
+            AppendNormalizedLineBreaks(chunk.substr(i, stop - i), pending);
         // Cut whole blocks off the front; keep the last partial block pending.
         std::size_t cut = 0;
         std::size_t lines = 0;

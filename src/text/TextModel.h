@@ -54,6 +54,7 @@ public:
 
     void SetObserver(TextModelObserver* observer) { observer_ = observer; }
     void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+    Clipboard* GetClipboard() const { return clipboard_; }
 
     // --- TextControl ---
     std::size_t SelStart() const override;
@@ -99,6 +100,9 @@ public:
     /// in chunks from `read` (which fills the buffer and returns the count, 0 at the end),
     /// so that a large file is never held twice.
     void LoadText(const std::function<std::size_t(char*, std::size_t)>& read);
+    /// Hands the whole text to `visit` in the pieces it is held in, in order, without
+    /// copying it (writing a file converts from these).
+    void ForEachPiece(const std::function<void(std::string_view)>& visit) const;
 
     // --- Editing as the user does it: undoable, sets Modified, keeps the text limit ---
     /// Replaces the selection by `text` (any break form) as typing or pasting does.

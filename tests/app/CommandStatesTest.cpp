@@ -84,6 +84,25 @@ TEST(CommandStates, WordWrapAndOneAlignmentTicked) {
     }
 }
 
+TEST(CommandStates, ThePageLineEndsAndEncodingTicked) {
+    const Command lineEnds[] = {Command::LineEndsCrLf, Command::LineEndsLf, Command::LineEndsCr};
+    const Command encodings[] = {Command::EncodingWindows1252, Command::EncodingUtf8};
+    for (const auto style : {LineEndStyle::CrLf, LineEndStyle::Lf, LineEndStyle::Cr}) {
+        for (const auto encoding : {TextEncoding::Windows1252, TextEncoding::Utf8}) {
+            EditorState state;
+            state.format = {style, encoding, false};
+            const CommandStateTable table = CommandStates(state);
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(table[Index(lineEnds[i])].checked, static_cast<std::size_t>(style) == i);
+                EXPECT_TRUE(table[Index(lineEnds[i])].enabled);
+            }
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_EQ(table[Index(encodings[i])].checked,
+                          static_cast<std::size_t>(encoding) == i);
+        }
+    }
+}
+
 // The column commands read the page itself: which selections lie in one line.
 TEST(CommandStates, ColumnCommandsNeedOneLineSelectionAndNoWrap) {
     struct Case {

@@ -16,7 +16,7 @@ struct PrintCommandTest : ::testing::Test {
     FakePrintLocale locale;
     TPagePrinter prn{device, locale};
     FakeTextControl memo{"one\r\ntwo\r\nthree\r\n"};
-    TMemoProperties page{&memo, "/home/ann/notes.txt", 4, true};
+    TMemoProperties page{&memo, "/home/ann/notes.txt", 4, true, {}};
 };
 
 TEST_F(PrintCommandTest, TheSelectionIsOfferedOnlyWhenThereIsOne) {

@@ -15,8 +15,12 @@ public:
         hasText = true;
     }
 
+    std::size_t UnheldCharacters() const override { return unheld; }
+
     std::string text;
     bool hasText = false;
+    /// Stands for characters of the desktop's text that the code page has no byte for.
+    std::size_t unheld = 0;
 };
 
 }  // namespace vell::test

@@ -18,6 +18,7 @@
 #include "search/FindOptions.h"
 #include "settings/WindowPlacement.h"
 #include "text/CaretHelpers.h"
+#include "text/RefusedInput.h"
 
 class QAction;
 class QPrinter;
@@ -157,6 +158,12 @@ public:
     void MemoMouseUp(const MemoMouseEvent& event);
     /// The insert/overwrite toggle, as the Insert key released alone.
     void pnlInsertDblClick();
+    /// Shows `text` in the status bar until the text changes or another page is shown.
+    void ShowNotice(const std::string& text);
+    /// The notice shown now; empty when none.
+    std::string Notice() const;
+    /// A character or text the code page cannot hold was refused by a text control.
+    void MemoInputRefused(const RefusedInput& refused);
 
     // ---- Start-up and shutdown (MainFormStartup.cpp) ----
     void FormShow();
@@ -217,6 +224,9 @@ public:
     void Font1Click();
     void Tabs1Click();
     void MovePage1Click();
+    /// The Format menu's Line Ends and Encoding entries: the active page's file format.
+    void SetPageLineEnds(LineEndStyle style);
+    void SetPageEncoding(TextEncoding encoding);
 
     // ---- Search (MainFormSearch.cpp) ----
     void Find1Click();
@@ -350,6 +360,10 @@ private:
     QLabel* pnlSize = nullptr;
     QLabel* pnlMod = nullptr;
     QLabel* pnlInsert = nullptr;
+    QLabel* pnlLineEnds = nullptr;
+    QLabel* pnlEncoding = nullptr;
+    /// A one-time notice (a refused character, a file shown as bytes).
+    QLabel* lblNotice = nullptr;
     QFrame* pnlMisc = nullptr;
     QLineEdit* edtCmd = nullptr;
     QWidget* pnlBtns = nullptr;

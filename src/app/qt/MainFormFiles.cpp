@@ -26,6 +26,7 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
             replaceable = ActivePage();
     }
     QWidget* sheet = NewPage(fileName);
+    std::string notice;
 
     if (!FileExists(fileName)) {
         prompts().Inform("Unable to open " + fileName);
@@ -39,9 +40,15 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
             {
                 // Read in pieces straight into the control: a large file is never held
                 // twice. The file is closed before any group member is opened.
-                DocumentFile file(fileName);
-                model.LoadText(
-                    [&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
+                const FormatChoice choice{documents_.KeepLineEnds, documents_.ReadUtf8,
+                                          documents_.NewLineEnds};
+                DocumentReader reader(fileName, choice);
+                GetMemoProperties(sheet).Format = reader.Format();
+                model.LoadText([&reader](char* buffer, std::size_t size) {
+                    return reader.Read(buffer, size);
+                });
+                if (Utf8ShownAsBytes(reader.Scan(), choice))
+                    notice = kUtf8ShownAsBytesNotice;
             }
             model.SetTextLimit(0);
             if (IsGroupFile(fileName, documents_.UseFileGroups, documents_.FileGroupExt)) {
@@ -60,13 +67,15 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
         }
     }
     ActivatePage(sheet);
+    if (!notice.empty())
+        ShowNotice(notice);
     return sheet;
 }
 
 SaveResult TMainForm::SavePage(QWidget* sheet, AskName askName) {
     TMemoProperties& properties = GetMemoProperties(sheet);
     const SaveOptions options{documents_.SaveWithLineBreaks, documents_.BackupFiles,
-                              DialogFilters(documents_.FileTypes)};
+                              DialogFilters(documents_.FileTypes), properties.Format};
     const SaveResult result =
         SaveDocument(*properties.Memo, properties.FileName, askName, options, prompts(),
                      [this](const std::string& name) { AddRecentDocument(name, TellShell::Yes); });

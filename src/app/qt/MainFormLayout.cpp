@@ -84,6 +84,11 @@ void TMainForm::CreateControls() {
     pnlSize = StatusPanel(pnlStatus, "pnlSize", "0 b");
     pnlMod = StatusPanel(pnlStatus, "pnlMod", "Modified");
     pnlInsert = StatusPanel(pnlStatus, "pnlInsert", "Insert");
+    pnlLineEnds = StatusPanel(pnlStatus, "pnlLineEnds", "CR LF");
+    pnlEncoding = StatusPanel(pnlStatus, "pnlEncoding", "Windows-1252");
+    // The longest caption must fit, whatever the font.
+    pnlEncoding->setFixedWidth(
+        std::max(85, pnlEncoding->fontMetrics().horizontalAdvance(pnlEncoding->text()) + 12));
     pnlMisc = new QFrame(pnlStatus);
     pnlMisc->setObjectName(QStringLiteral("pnlMisc"));
     pnlMisc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -93,9 +98,14 @@ void TMainForm::CreateControls() {
     edtCmd = new QLineEdit(pnlMisc);
     edtCmd->setObjectName(QStringLiteral("edtCmd"));
     edtCmd->setFrame(false);
+    lblNotice = new QLabel(pnlMisc);
+    lblNotice->setObjectName(QStringLiteral("lblNotice"));
+    lblNotice->hide();
+    miscLayout->addWidget(lblNotice);
     miscLayout->addWidget(edtCmd);
     for (QWidget* panel : {static_cast<QWidget*>(pnlPos), static_cast<QWidget*>(pnlSize),
-                           static_cast<QWidget*>(pnlMod), static_cast<QWidget*>(pnlInsert)})
+                           static_cast<QWidget*>(pnlMod), static_cast<QWidget*>(pnlInsert),
+                           static_cast<QWidget*>(pnlLineEnds), static_cast<QWidget*>(pnlEncoding)})
         statusLayout->addWidget(panel);
     statusLayout->addWidget(pnlMisc, 1);
     // 19 pixels at 96 dpi; a larger system font needs more.

@@ -38,6 +38,10 @@ void TMainForm::DeleteCol1Click() {
 
 void TMainForm::PasteCol1Click() {
     TextControl& memo = *CurrentMemoProperties().Memo;
+    if (const std::size_t unheld = clipboard().UnheldCharacters(); unheld > 0) {
+        MemoInputRefused({RefusedInput::Kind::Pasted, unheld, 0});
+        return;
+    }
     {
         const auto busy = ShowBusyCursor();
         PasteColumns(memo, clipboard(), GetCaretLineCol(memo).column, memo.SelLength());

@@ -140,6 +140,7 @@ void TMainForm::UpdateCommandStates() {
     EditorState state;
     ReadPageState(*page.Memo, state);
     state.insertMode = page.InsertMode;
+    state.format = page.Format;
     state.clipboardHasText = clipboard().HasText();
     state.pageCount = PageCount();
     state.hasFindText = !findSettings_.FindEditText.empty();

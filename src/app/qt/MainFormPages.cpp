@@ -45,6 +45,7 @@ MemoControl* TMainForm::CreateMemo(QWidget* sheet) {
     connect(memo, &MemoControl::MouseDown, this, &TMainForm::MemoMouseDown);
     connect(memo, &MemoControl::MouseUp, this, &TMainForm::MemoMouseUp);
     connect(memo, &MemoControl::ContextMenuRequested, this, &TMainForm::EditorMenuPopup);
+    connect(memo, &MemoControl::InputRefused, this, &TMainForm::MemoInputRefused);
     return memo;
 }
 
@@ -60,6 +61,8 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     properties->FileName = fileName;
     properties->TabSize = pageDefaults_.LastTabSize;
     properties->InsertMode = pageDefaults_.LastInsertMode;
+    properties->Format.lineEnds = documents_.NewLineEnds;
+    properties->Format.encoding = documents_.NewEncoding;
     SetTabStops(memo, properties->TabSize);
     pages_[sheet] = PageRecord{std::move(properties), memo};
     {
@@ -136,6 +139,7 @@ void TMainForm::ClosePage(QWidget* sheet) {
 void TMainForm::PageCtrlChange() {
     if (closed_)
         return;
+    ShowNotice({});
     UpdateStatus();
     const TMemoProperties& properties = CurrentMemoProperties();
     MemoControl* memo = CurrentMemo();
@@ -258,7 +262,7 @@ void TMainForm::Copy1Click() {
 }
 
 void TMainForm::Paste1Click() {
-    CurrentMemoProperties().Memo->PasteFromClipboard();
+    CurrentMemo()->Paste();
     UpdateStatus();
 }
 

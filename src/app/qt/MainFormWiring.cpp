@@ -87,6 +87,16 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
             return [this] { Tabs1Click(); };
         case Command::MovePage:
             return [this] { MovePage1Click(); };
+        case Command::LineEndsCrLf:
+            return [this] { SetPageLineEnds(LineEndStyle::CrLf); };
+        case Command::LineEndsLf:
+            return [this] { SetPageLineEnds(LineEndStyle::Lf); };
+        case Command::LineEndsCr:
+            return [this] { SetPageLineEnds(LineEndStyle::Cr); };
+        case Command::EncodingWindows1252:
+            return [this] { SetPageEncoding(TextEncoding::Windows1252); };
+        case Command::EncodingUtf8:
+            return [this] { SetPageEncoding(TextEncoding::Utf8); };
 
         // Search (MainFormSearch.cpp)
         case Command::Find:

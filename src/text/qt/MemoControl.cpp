@@ -576,7 +576,7 @@ bool MemoControl::HandleClipboardKey(QKeyEvent* event) {
     }
     if (event->matches(QKeySequence::Paste) ||
         (key == Qt::Key_Insert && HasOnly(mods, Qt::ShiftModifier) && (mods & Qt::ShiftModifier))) {
-        model_.PasteFromClipboard();
+        Paste();
         return true;
     }
     if (event->matches(QKeySequence::Undo)) {
@@ -712,8 +712,35 @@ bool MemoControl::HandleTypedText(QKeyEvent* event) {
     text.removeIf([](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
     if (text.isEmpty())
         return false;
-    TypeCharacters(QStringToCodePage(text));
+    if (!RefuseUnheld(text, RefusedInput::Kind::Typed))
+        TypeCharacters(QStringToCodePage(text));
     return true;
+}
+
+bool MemoControl::RefuseUnheld(const QString& text, RefusedInput::Kind kind) {
+    RefusedInput refused;
+    refused.kind = kind;
+    refused.count = CountOutsideCodePage(text, &refused.first);
+    if (refused.count == 0)
+        return false;
+    if (kind == RefusedInput::Kind::Typed)
+        QApplication::beep();
+    Q_EMIT InputRefused(refused);
+    return true;
+}
+
+void MemoControl::Paste() {
+    const Clipboard* clipboard = model_.GetClipboard();
+    if (clipboard != nullptr && clipboard->HasText()) {
+        RefusedInput refused;
+        refused.kind = RefusedInput::Kind::Pasted;
+        refused.count = clipboard->UnheldCharacters();
+        if (refused.count > 0) {
+            Q_EMIT InputRefused(refused);
+            return;
+        }
+    }
+    model_.PasteFromClipboard();
 }
 
 void MemoControl::TypeCharacters(const std::string& bytes) {
@@ -741,7 +768,8 @@ void MemoControl::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty()) {
         QString text = event->commitString();
         text.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != QLatin1Char('\t'); });
-        TypeCharacters(QStringToCodePage(text));
+        if (!RefuseUnheld(text, RefusedInput::Kind::Typed))
+            TypeCharacters(QStringToCodePage(text));
     }
     event->accept();
 }
@@ -792,6 +820,15 @@ void MemoControl::mousePressEvent(QMouseEvent* event) {
         d_->clickPending = true;
         d_->dragPos = pos;
     } else if (event->button() == Qt::MiddleButton && QtClipboard::SupportsSelection()) {
+        RefusedInput refused;
+        refused.kind = RefusedInput::Kind::Pasted;
+        refused.count = QtClipboard::SelectionUnheldCharacters();
+        if (refused.count > 0) {
+            Q_EMIT InputRefused(refused);
+            Q_EMIT MouseDown(mouseEvent);
+            event->accept();
+            return;
+        }
         const std::string text = QtClipboard::GetSelectionText();
         const std::size_t index = PositionAtPoint(pos).index;
         model_.SetSelection(index, index);
@@ -937,6 +974,12 @@ void MemoControl::dragLeaveEvent(QDragLeaveEvent* event) {
 void MemoControl::dropEvent(QDropEvent* event) {
     d_->dropCaretShown = false;
     if (event->mimeData()->hasUrls() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    if (RefuseUnheld(event->mimeData()->text(), RefusedInput::Kind::Dropped)) {
+        // Not accepted, so that a move leaves the text where it came from.
+        viewport()->update();
         event->ignore();
         return;
     }

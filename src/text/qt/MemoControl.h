@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "text/RefusedInput.h"
 #include "text/TextModel.h"
 
 class QPainter;
@@ -61,6 +62,9 @@ public:
     int SpaceWidth() const;
     /// The visual line shown at the top of the viewport.
     std::size_t TopLine() const;
+    /// Pastes the model's clipboard, or refuses the whole text (InputRefused) when the
+    /// code page cannot hold some of its characters.
+    void Paste();
 
 Q_SIGNALS:
     void Changed();
@@ -73,6 +77,8 @@ Q_SIGNALS:
     void MouseUp(const vell::MemoMouseEvent& event);
     /// Right click or the context-menu key; `globalPos` is where a menu should open.
     void ContextMenuRequested(const QPoint& globalPos);
+    /// Typed, pasted or dropped text was turned away: the code page cannot hold it.
+    void InputRefused(const vell::RefusedInput& refused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,6 +142,9 @@ private:
     void MoveVertically(long lines, bool extend);
     /// Delivers each character through KeyPress, then types what the handlers left.
     void TypeCharacters(const std::string& bytes);
+    /// True (and InputRefused sent, with a beep for typing) when `text` holds characters
+    /// the code page cannot hold; nothing of it is then to be inserted.
+    bool RefuseUnheld(const QString& text, RefusedInput::Kind kind);
     void PublishPrimarySelection();
     void SelectWordAt(std::size_t index);
 

@@ -35,12 +35,20 @@ void QtClipboard::SetText(std::string_view text) {
     QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Clipboard);
 }
 
+std::size_t QtClipboard::UnheldCharacters() const {
+    return CountOutsideCodePage(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
 bool QtClipboard::SupportsSelection() {
     return QGuiApplication::clipboard()->supportsSelection();
 }
 
 std::string QtClipboard::GetSelectionText() {
     return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+}
+
+std::size_t QtClipboard::SelectionUnheldCharacters() {
+    return CountOutsideCodePage(QGuiApplication::clipboard()->text(QClipboard::Selection));
 }
 
 void QtClipboard::SetSelectionText(std::string_view text) {

@@ -12,10 +12,12 @@ public:
     bool HasText() const override;
     std::string GetText() const override;
     void SetText(std::string_view text) override;
+    std::size_t UnheldCharacters() const override;
 
     /// The X11 primary selection, for middle-click paste.
     static bool SupportsSelection();
     static std::string GetSelectionText();
+    static std::size_t SelectionUnheldCharacters();
     static void SetSelectionText(std::string_view text);
 };
 

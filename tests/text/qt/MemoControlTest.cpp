@@ -23,6 +23,7 @@
 #include <variant>
 
 #include "base/qt/CodePageQt.h"
+#include "support/FakeClipboard.h"
 
 namespace vell {
 namespace {
@@ -233,12 +234,12 @@ TEST_F(MemoControlTest, EditingKeysChangeTheTextAsUserEdits) {
          "one ",
          4},
         {"Tab types a tab", "ab", 1, 1, {Key{Qt::Key_Tab}}, "a\tb", 2},
-        {"characters outside the code page become ?",
+        {"characters of the code page are typed as its bytes",
          "",
          0,
          0,
-         {QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xD0\xB6")},
-         "\xE9\x80?",
+         {QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xC2\x81")},
+         "\xE9\x80\x81",
          3},
         {"Ctrl+Z undoes the typing",
          "abc",
@@ -431,6 +432,59 @@ TEST_F(MemoControlTest, DroppedTextIsInsertedButDroppedFilesAreLeftToTheWindow) 
     QDropEvent dropText(at, Qt::CopyAction, &text, Qt::LeftButton, {});
     QCoreApplication::sendEvent(view, &dropText);
     EXPECT_EQ(Model().Text(), "ax\r\nyb");
+}
+
+TEST_F(MemoControlTest, InputTheCodePageCannotHoldIsRefusedNeverTurnedIntoQuestionMarks) {
+    std::vector<RefusedInput> refused;
+    QObject::connect(memo_.get(), &MemoControl::InputRefused,
+                     [&](const RefusedInput& r) { refused.push_back(r); });
+    test::FakeClipboard clipboard;
+    Model().SetClipboard(&clipboard);
+    Model().SetText("ab");
+    Model().SetSelection(1, 1);
+
+    // Typed: the character is turned away by name; the rest of the typing goes on.
+    TypeText(memo_.get(), QString::fromUtf8("\xE6\x97\xA5x"));
+    EXPECT_EQ(Model().Text(), "axb");
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].kind, RefusedInput::Kind::Typed);
+    EXPECT_EQ(refused[0].first, U'\x65E5');
+
+    // An input method's commit is refused whole; so is an emoji (a surrogate pair).
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("y\xF0\x9F\x98\x80"));
+    QCoreApplication::sendEvent(memo_.get(), &commit);
+    EXPECT_EQ(Model().Text(), "axb");
+    ASSERT_EQ(refused.size(), 2U);
+    EXPECT_EQ(refused[1].first, U'\x1F600');
+
+    // Pasted, by key or by the menu's call: refused whole, with the count.
+    clipboard.SetText("\xE9 and two unheld");
+    clipboard.unheld = 2;
+    QTest::keyClick(memo_.get(), Qt::Key_V, Qt::ControlModifier);
+    memo_->Paste();
+    EXPECT_EQ(Model().Text(), "axb");
+    ASSERT_EQ(refused.size(), 4U);
+    EXPECT_EQ(refused[3].kind, RefusedInput::Kind::Pasted);
+    EXPECT_EQ(refused[3].count, 2U);
+    clipboard.unheld = 0;
+    memo_->Paste();
+    EXPECT_EQ(Model().Text(), "ax\xE9 and two unheldb");
+
+    // Dropped: refused whole and not accepted, so a move leaves the text at its source.
+    Model().SetText("ab");
+    QMimeData text;
+    text.setText(QString::fromUtf8("c\xE2\x9C\x93\xE2\x94\x80"));
+    QDragEnterEvent enter(CellPoint(1, 0), Qt::MoveAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(memo_->viewport(), &enter);
+    QDropEvent drop(CellPoint(1, 0), Qt::MoveAction, &text, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(memo_->viewport(), &drop);
+    EXPECT_EQ(Model().Text(), "ab");
+    EXPECT_FALSE(drop.isAccepted());
+    ASSERT_EQ(refused.size(), 5U);
+    EXPECT_EQ(refused[4].kind, RefusedInput::Kind::Dropped);
+    EXPECT_EQ(refused[4].count, 2U);
+    Model().SetClipboard(nullptr);
 }
 
 TEST_F(MemoControlTest, CaretIsScrolledIntoView) {
