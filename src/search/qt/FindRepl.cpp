@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "base/KeyText.h"
 #include "base/qt/CodePageQt.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
@@ -186,7 +187,7 @@ void TFindDlg::showEvent(QShowEvent* event) {
 
 bool TFindDlg::FindEditKeyPress(const QString& typed) const {
     for (const QChar c : typed) {
-        const bool allowed = c.unicode() < 32 || c == QLatin1Char(' ') ||
+        const bool allowed = IsEditingKeyChar(c.unicode()) || c == QLatin1Char(' ') ||
                              (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
         if (!allowed)
             return true;

@@ -151,8 +151,14 @@ TEST(TFindDlg, AsciiCodesFilterTypedCharacters) {
     d.dlg.cbAsciiCodes->setChecked(true);
     Type(d.dlg.FindEdit, Q("7a2,é 1"));
     EXPECT_EQ(d.dlg.FindEdit->text(), Q("72 1"));
-    QTest::keyClick(d.dlg.FindEdit, Qt::Key_Backspace);
+    // Editing keys with the texts X11 gives them.
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, Q("\b"));
+    QApplication::sendEvent(d.dlg.FindEdit, &back);
     EXPECT_EQ(d.dlg.FindEdit->text(), Q("72 "));
+    d.dlg.FindEdit->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, Q("\x7f"));
+    QApplication::sendEvent(d.dlg.FindEdit, &del);
+    EXPECT_EQ(d.dlg.FindEdit->text(), Q("2 "));
     Type(d.dlg.ReplaceEdit, Q("x9€"));
     EXPECT_EQ(d.dlg.ReplaceEdit->text(), Q("9"));
 
