@@ -45,6 +45,8 @@ private:
     void ControlListClick();
     void PageControlChange();
     void ShowPreview(unsigned char code);
+    /// Sizes the cells and the grid from the grid font's metrics.
+    void SizeGrid();
 };
 
 }  // namespace vell
