@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "base/KeyText.h"
 #include "base/qt/CodePageQt.h"
@@ -174,13 +173,8 @@ void TFindDlg::FormShow() {
 
 void TFindDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* shown = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(shown->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!shownOnce_) {
+        shownOnce_ = true;
         FormShow();
     }
 }

@@ -68,7 +68,7 @@ private:
 
     Prompts& prompts_;
     SearchMode mode_;
-    bool centred_ = false;
+    bool shownOnce_ = false;
 };
 
 /// Shows the dialog for `mode`, filled from `options` (the find box preset from the

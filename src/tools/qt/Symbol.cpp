@@ -167,19 +167,29 @@ unsigned char TSymbDlg::SelectedCode() const {
     return static_cast<unsigned char>(std::max(ControlList->currentRow(), 0) + 1);
 }
 
+void TSymbDlg::setVisible(bool visible) {
+    // Sized before Qt places the dialog over its owner, which it does from the size.
+    if (visible) {
+        QFont preview = SymbGrid->font();
+        preview.setPointSize(24);
+        CharLabel->setFont(preview);
+        SizeGrid();
+        // Room for the widest character, so the dialog keeps its size as the preview
+        // changes.
+        const QFontMetrics metrics(preview);
+        int widest = 0;
+        for (int code = SymbolAt(0, 0); code <= SymbolAt(kSymbolColumns - 1, kSymbolRows - 1);
+             ++code)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(CharText(static_cast<unsigned char>(code))));
+        CharLabel->setMinimumSize(widest, metrics.height());
+        layout()->activate();
+    }
+    QDialog::setVisible(visible);
+}
+
 void TSymbDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    QFont preview = SymbGrid->font();
-    preview.setPointSize(24);
-    CharLabel->setFont(preview);
-    SizeGrid();
-    // Room for the widest character, so the dialog keeps its size as the preview changes.
-    const QFontMetrics metrics(preview);
-    int widest = 0;
-    for (int code = SymbolAt(0, 0); code <= SymbolAt(kSymbolColumns - 1, kSymbolRows - 1); ++code)
-        widest =
-            std::max(widest, metrics.horizontalAdvance(CharText(static_cast<unsigned char>(code))));
-    CharLabel->setMinimumSize(widest, metrics.height());
     // The arrow keys move in the grid, not between the tabs.
     if (PageControl->currentWidget() == Symbols)
         SymbGrid->setFocus();

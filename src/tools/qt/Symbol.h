@@ -37,6 +37,8 @@ public:
     QLabel* NumLabel;
     QLabel* CharLabel;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vell {
 
@@ -45,9 +44,6 @@ TrimSides TTrimDlg::Sides() const {
 
 void TTrimDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Centred on the screen rather than on the main window.
-    if (const QScreen* where = screen())
-        move(where->availableGeometry().center() - rect().center());
     chkTrimLeft->setFocus();
 }
 
