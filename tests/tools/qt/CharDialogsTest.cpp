@@ -12,12 +12,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 #include "controls/qt/NumEdit.h"
 #include "tools/qt/CaseCode.h"
 #include "tools/qt/IntEntry.h"
 #include "tools/qt/Statistc.h"
 #include "tools/qt/Symbol.h"
+#include "tools/qt/TrimCode.h"
 
 namespace vell {
 namespace {
@@ -157,6 +159,36 @@ TEST(SymbolDialog, EveryCellIsVisibleAndTheGridHasTheFocus) {
                 ASSERT_GE(cell.height(), metrics.height());
             }
     }
+}
+
+// At a large desktop font every control keeps the room its text needs, inside the
+// dialog.
+TEST(ToolDialogs, NothingClippedAtALargeFont) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(2 * desktop.pointSize());
+    QApplication::setFont(large);
+    TIntEntryDlg entry(nullptr);
+    entry.lblPrompt->setText(QStringLiteral("Enter destination position:"));
+    TCaseDlg change(nullptr);
+    TTrimDlg trim(nullptr);
+    TSymbDlg symbols(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&entry, &change, &trim, &symbols}) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisible() || qobject_cast<QTableWidget*>(w->parentWidget()) ||
+                qobject_cast<QListWidget*>(w->parentWidget()))
+                continue;  // the views' own scroll bars and viewports
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << qPrintable(w->objectName());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
+            const QRect inDialog(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(dialog->rect().contains(inDialog)) << qPrintable(w->objectName());
+        }
+        dialog->hide();
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(StatisticsDialog, ListsTheEntries) {
