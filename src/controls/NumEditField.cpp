@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/KeyText.h"
 #include "controls/NumEditFormat.h"
 
 namespace vell {
@@ -87,7 +88,7 @@ bool NumEditField::EnteringDuplicateChar(char ch) const {
 }
 
 bool NumEditField::AcceptKey(char& ch) const {
-    if (static_cast<unsigned char>(ch) < 32)
+    if (IsEditingKeyChar(static_cast<unsigned char>(ch)))
         return true;
     if (ch == '-')
         return allowNegative_ && host_.SelStart() == 0 && !EnteringDuplicateChar(ch);

@@ -98,6 +98,7 @@ TEST(NumEditField, KeyFilter) {
         {"point when fractions are off", "15", 1, 0, {.allowFloat = false}, '.', false},
         {"digit", "15", 2, 0, {}, '7', true},
         {"backspace", "15", 2, 0, {}, '\b', true},
+        {"delete", "15", 0, 0, {}, '\x7f', true},
         {"enter", "15", 2, 0, {}, '\r', true},
         {"letter", "15", 2, 0, {}, 'e', false},
         {"plus", "15", 0, 0, {}, '+', false},

@@ -92,6 +92,28 @@ TEST(ChangeCase, SelectionOnlyReplacesTheSelection) {
     EXPECT_EQ(memo.SelLength(), 0u);
 }
 
+TEST(SymbolTable, CellsAndGridFollowTheFontMetrics) {
+    struct Case {
+        const char* name;
+        int lineHeight;
+        int widest;
+        int margin;
+        int side;
+    };
+    const Case cases[] = {
+        {"line taller than the widest character", 16, 11, 2, 20},
+        {"a wide character wins", 16, 23, 2, 27},
+        {"large font at scale factor 2", 40, 52, 4, 60},
+        {"no margin", 13, 13, 0, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SymbolCellSide(c.lineHeight, c.widest, c.margin), c.side);
+    }
+    EXPECT_EQ(SymbolGridSize(20, 1), (SymbolGridExtent{16 * 20 + 2, 14 * 20 + 2}));
+    EXPECT_EQ(SymbolGridSize(27, 0), (SymbolGridExtent{16 * 27, 14 * 27}));
+}
+
 TEST(SymbolTable, GridAndControlList) {
     EXPECT_EQ(SymbolAt(0, 0), 32);
     EXPECT_EQ(SymbolAt(1, 2), 'A');

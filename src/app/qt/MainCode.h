@@ -323,7 +323,7 @@ private:
     bool ChoosePdfFile();
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
-    void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
+    void ShowFindDialog(const QString& caption, SearchMode mode);
     /// Searches `page`; `startPage` is the page a Find In All Files run began on.
     void SearchPage(QWidget* page, QWidget* startPage);
 

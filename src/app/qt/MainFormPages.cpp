@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -145,14 +144,12 @@ void TMainForm::PageCtrlChange() {
     MemoControl* memo = CurrentMemo();
     if (isVisible())
         memo->setFocus();
-    // Qt appends the application display name to a window title that does not end
-    // with it, and only when the title is set. The caption always ends with the display
-    // name, so setting the name first keeps it from being appended.
-    QGuiApplication::setApplicationDisplayName(FileNameToQString(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
                                                : FileNameToQString(properties.FileName));
-    // Only a changed caption is set: each setting lays out every tab again.
+    // Task bars and minimised windows show the icon text: the page's short name.
     const QString caption = FileNameToQString(DisplayName(properties.FileName));
+    setWindowIconText(caption);
+    // Only a changed caption is set: each setting lays out every tab again.
     if (PageCtrl->tabText(PageCtrl->currentIndex()) != caption)
         PageCtrl->setTabText(PageCtrl->currentIndex(), caption);
 }

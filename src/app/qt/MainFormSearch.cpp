@@ -33,11 +33,11 @@ private:
 }  // namespace
 
 void TMainForm::Find1Click() {
-    ShowFindDialog(QStringLiteral("Find"), SearchMode::Find, TFindDlg::kFindHeight);
+    ShowFindDialog(QStringLiteral("Find"), SearchMode::Find);
 }
 
 void TMainForm::Replace1Click() {
-    ShowFindDialog(QStringLiteral("Replace"), SearchMode::Replace, TFindDlg::kReplaceHeight);
+    ShowFindDialog(QStringLiteral("Replace"), SearchMode::Replace);
 }
 
 void TMainForm::SearchAgain1Click() {
@@ -49,9 +49,9 @@ void TMainForm::SearchAgain1Click() {
     UpdateStatus();
 }
 
-void TMainForm::ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight) {
+void TMainForm::ShowFindDialog(const QString& caption, SearchMode mode) {
     const std::optional<FindOptions> confirmed = ExecuteFindDialog(
-        this, prompts(), caption, mode, clientHeight, findSettings_, *CurrentMemoProperties().Memo);
+        this, prompts(), caption, mode, findSettings_, *CurrentMemoProperties().Memo);
     if (confirmed) {
         lastSearchWasReplace_ = mode == SearchMode::Replace;
         findSettings_ = *confirmed;

@@ -1,4 +1,5 @@
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QTabBar>
 #include <QTabWidget>
 #include <chrono>
@@ -95,9 +96,14 @@ void TMainForm::Right1Click() {
 
 void TMainForm::Font1Click() {
     MemoControl* memo = CurrentMemo();
+    // The dialog lists installed families only; a family the system substitutes (one not
+    // installed) would match none of them and OK would switch to another font. It opens on
+    // the family in use instead.
+    QFont start = memo->EditorFont();
+    start.setFamily(QFontInfo(start).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, memo->EditorFont(), this);
-    if (ok) {
+    const QFont font = QFontDialog::getFont(&ok, start, this);
+    if (ok && ToFontSettings(font) != ToFontSettings(start)) {
         // The page takes the font and the colour setting, whatever colour the dialog
         // offered; new pages take the font too, the other open pages keep theirs.
         view_.Font = ToFontSettings(font);

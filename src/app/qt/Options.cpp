@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -375,8 +374,6 @@ void TOptionsDlg::accept() {
 void TOptionsDlg::showEvent(QShowEvent* event) {
     PageCtrl->setCurrentWidget(tabSettings);
     QDialog::showEvent(event);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
 }
 
 bool TOptionsDlg::eventFilter(QObject* watched, QEvent* event) {

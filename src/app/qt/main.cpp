@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     try {
         QApplication::setOrganizationName(QStringLiteral("Korvan"));
         QApplication::setApplicationName(QStringLiteral("Vell"));
-        QApplication::setApplicationDisplayName(QStringLiteral("Vell"));
+        // Qt appends a non-empty display name to every window title; the main window and
+        // each dialog show their own caption only.
+        QApplication::setApplicationDisplayName(QString());
         QApplication::setApplicationVersion(QString::fromStdString(vell::ProgramVersion()));
         QGuiApplication::setDesktopFileName(QString::fromStdString(vell::ApplicationId()));
         QApplication::setWindowIcon(vell::ApplicationPicture());
@@ -53,9 +55,8 @@ int main(int argc, char** argv) {
         vell::QtClipboard clipboard;
         vell::QtShell shell;
         vell::QtSettingsStore settings;
-        if (!settings.DamageReport().empty())
-            prompts.Warn(settings.DamageReport());
         vell::TMainForm mainForm({&prompts, &clipboard, &shell, &settings});
+        prompts.SetOwner(&mainForm);
         mainForm.SetCommandLine(options.fileArguments);
         vell::TerminationSignals termination;
         QObject::connect(&termination, &vell::TerminationSignals::requested, &mainForm, [&] {
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
             QApplication::quit();
         });
         mainForm.show();
+        // Over the shown main window, not alone somewhere on the screen.
+        if (!settings.DamageReport().empty())
+            prompts.Warn(settings.DamageReport());
         QApplication::exec();
         return 0;
     } catch (const std::exception& error) {

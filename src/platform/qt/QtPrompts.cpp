@@ -10,10 +10,6 @@
 namespace vell {
 namespace {
 
-QWidget* DialogParent() {
-    return QApplication::activeWindow();
-}
-
 QMessageBox::Icon IconOf(MessageKind kind) {
     switch (kind) {
         case MessageKind::Information:
@@ -66,6 +62,16 @@ QString StartPath(const FileDialogRequest& request) {
 }
 
 }  // namespace
+
+QWidget* QtPrompts::DialogParent() const {
+    // Between two boxes (the save questions at exit) no window is active: the owner
+    // keeps them over the main window.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (owner_ && owner_->isVisible())
+        return owner_;
+    return QApplication::activeWindow();
+}
 
 Answer QtPrompts::Message(MessageKind kind, const std::string& text,
                           const std::vector<Answer>& buttons) {

@@ -1,15 +1,14 @@
 #include "search/qt/FindRepl.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include <QGridLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
+#include "base/KeyText.h"
 #include "base/qt/CodePageQt.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
@@ -20,70 +19,58 @@ namespace vell {
 
 namespace {
 
-constexpr int kClientWidth = 336;  // 342 with the dialog frame
-constexpr int kEditHeight = 21;
-constexpr int kCheckHeight = 17;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-
 bool IsCodeList(const QString& text) {
     return vell::IsCodeList(QStringToCodePage(text));
 }
 
 }  // namespace
 
-TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, SearchMode mode,
-                   int clientHeight, int pixelsPerInch)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      prompts_(prompts),
-      mode_(mode) {
-    const auto px = [pixelsPerInch](int v) { return v * pixelsPerInch / 96; };
-    const auto place = [&](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
-    };
-
+TFindDlg::TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, SearchMode mode)
+    : QDialog(parent), prompts_(prompts), mode_(mode) {
     setWindowTitle(caption);
-    // The positions were laid out for an 8-point dialog font; the desktop's larger
-    // default would not fit the captions into them.
-    QFont dialogFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
-    setFixedSize(px(kClientWidth), clientHeight * pixelsPerInch / 96);
 
     FindEdit = new QLineEdit(this);
-    place(FindEdit, 80, 12, 169, kEditHeight);
     FindLabel = new QLabel(QStringLiteral("&Find what:"), this);
     FindLabel->setBuddy(FindEdit);
-    FindLabel->move(px(8), px(14));
-    FindLabel->adjustSize();
-
     ReplaceEdit = new QLineEdit(this);
-    place(ReplaceEdit, 80, 104, 169, kEditHeight);
     ReplaceLabel = new QLabel(QStringLiteral("&Replace with:"), this);
     ReplaceLabel->setBuddy(ReplaceEdit);
-    ReplaceLabel->move(px(8), px(106));
-    ReplaceLabel->adjustSize();
 
-    const auto check = [&](const char* text, int left, int top) {
-        auto* box = new QCheckBox(Utf8ToQString(text), this);
-        place(box, left, top, left < 152 ? 124 : 106, kCheckHeight);  // to the next column
-        return box;
-    };
-    cbMatchCase = check("&Match Case", 28, 40);
-    cbFromCursor = check("From &Cursor", 28, 60);
-    cbPromptOnReplace = check("Prompt On Replace", 28, 80);
-    cbAsciiCodes = check("A&SCII Codes", 152, 40);
-    cbFindInAllFiles = check("Find In &All Files", 152, 60);
-    cbReplaceAll = check("Replace &All", 152, 80);
+    const auto check = [&](const char* text) { return new QCheckBox(Utf8ToQString(text), this); };
+    cbMatchCase = check("&Match Case");
+    cbFromCursor = check("From &Cursor");
+    cbPromptOnReplace = check("Prompt On Replace");
+    cbAsciiCodes = check("A&SCII Codes");
+    cbFindInAllFiles = check("Find In &All Files");
+    cbReplaceAll = check("Replace &All");
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    place(btnOK, 260, 12, kButtonWidth, kButtonHeight);
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    place(btnCancel, 260, 44, kButtonWidth, kButtonHeight);
     btnSwap = new QPushButton(QStringLiteral("Swap"), this);
-    place(btnSwap, 260, 100, kButtonWidth, kButtonHeight);
+
+    // The options in two columns, set in under the captions.
+    auto* checks = new QGridLayout;
+    checks->setContentsMargins(FindLabel->fontMetrics().averageCharWidth() * 3, 0, 0, 0);
+    checks->addWidget(cbMatchCase, 0, 0);
+    checks->addWidget(cbFromCursor, 1, 0);
+    checks->addWidget(cbPromptOnReplace, 2, 0);
+    checks->addWidget(cbAsciiCodes, 0, 1);
+    checks->addWidget(cbFindInAllFiles, 1, 1);
+    checks->addWidget(cbReplaceAll, 2, 1);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(FindLabel, 0, 0);
+    layout->addWidget(FindEdit, 0, 1);
+    layout->addWidget(btnOK, 0, 2);
+    layout->addLayout(checks, 1, 0, 1, 2);
+    layout->addWidget(btnCancel, 1, 2, Qt::AlignTop);
+    layout->addWidget(ReplaceLabel, 2, 0);
+    layout->addWidget(ReplaceEdit, 2, 1);
+    layout->addWidget(btnSwap, 2, 2);
+    // Laid out at the desktop's font and scale; the window keeps the size it needs.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget* const order[] = {
         FindEdit,     ReplaceEdit,      cbMatchCase,  cbFromCursor, cbPromptOnReplace,
@@ -173,20 +160,15 @@ void TFindDlg::FormShow() {
 
 void TFindDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* shown = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(shown->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!shownOnce_) {
+        shownOnce_ = true;
         FormShow();
     }
 }
 
 bool TFindDlg::FindEditKeyPress(const QString& typed) const {
     for (const QChar c : typed) {
-        const bool allowed = c.unicode() < 32 || c == QLatin1Char(' ') ||
+        const bool allowed = IsEditingKeyChar(c.unicode()) || c == QLatin1Char(' ') ||
                              (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
         if (!allowed)
             return true;
@@ -210,10 +192,9 @@ bool TFindDlg::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<FindOptions> ExecuteFindDialog(QWidget* parent, Prompts& prompts,
                                              const QString& caption, SearchMode mode,
-                                             int clientHeight, const FindOptions& options,
+                                             const FindOptions& options,
                                              const TextControl& current) {
-    const int pixelsPerInch = parent ? parent->logicalDpiY() : 96;
-    TFindDlg dialog(parent, prompts, caption, mode, clientHeight, pixelsPerInch);
+    TFindDlg dialog(parent, prompts, caption, mode);
     dialog.SetOptions(options);
     if (options.FindTextAtCursor)
         dialog.FindEdit->setText(CodePageToQString(PresetFindText(options, current)));

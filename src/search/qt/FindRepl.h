@@ -18,13 +18,12 @@ class TextControl;
 
 /// The Find and Replace dialog: gathers the search options and nothing else.
 ///
-/// Built in code at fixed positions (given at 96 pixels per inch and scaled to the
-/// main window's). Controls that a mode does not use are hidden and disabled.
+/// Laid out at the desktop's font and scale. Controls that a mode does not use are
+/// hidden and disabled.
 class TFindDlg : public QDialog {
     Q_OBJECT
 public:
-    TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, SearchMode mode,
-             int clientHeight, int pixelsPerInch);
+    TFindDlg(QWidget* parent, Prompts& prompts, const QString& caption, SearchMode mode);
 
     /// Fills both edits and the six check boxes.
     void SetOptions(const FindOptions& options);
@@ -47,9 +46,6 @@ public:
     QPushButton* btnCancel;
     QPushButton* btnSwap;
 
-    static constexpr int kFindHeight = 84;
-    static constexpr int kReplaceHeight = 134;
-
 public Q_SLOTS:
     void FindEditChange();
     void btnOKClick();
@@ -68,7 +64,7 @@ private:
 
     Prompts& prompts_;
     SearchMode mode_;
-    bool centred_ = false;
+    bool shownOnce_ = false;
 };
 
 /// Shows the dialog for `mode`, filled from `options` (the find box preset from the
@@ -76,7 +72,7 @@ private:
 /// nothing when cancelled.
 std::optional<FindOptions> ExecuteFindDialog(QWidget* parent, Prompts& prompts,
                                              const QString& caption, SearchMode mode,
-                                             int clientHeight, const FindOptions& options,
+                                             const FindOptions& options,
                                              const TextControl& current);
 
 }  // namespace vell

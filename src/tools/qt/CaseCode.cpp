@@ -1,5 +1,6 @@
 #include "tools/qt/CaseCode.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,28 +11,34 @@ namespace vell {
 
 TCaseDlg::TCaseDlg(QWidget* owner) : QDialog(owner) {
     setWindowTitle(tr("Change Case"));
-    setFixedSize(220, 129);
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 4, 121, 117);
-    auto radio = [this](const char* name, const QString& caption, int top) {
+    auto* choices = new QVBoxLayout(GroupBox1);
+    auto radio = [&](const char* name, const QString& caption) {
         auto* button = new QRadioButton(caption, GroupBox1);
         button->setObjectName(Utf8ToQString(name));
-        button->setGeometry(8, top, 105, 17);
+        choices->addWidget(button);
         return button;
     };
-    rbUpper = radio("rbUpper", tr(" &UPPERCASE"), 16);
-    rbLower = radio("rbLower", tr(" &lowercase"), 40);
-    rbTitle = radio("rbTitle", tr(" &Title Case"), 64);
-    rbToggle = radio("rbToggle", tr(" tO&GGLE cASE"), 88);
+    rbUpper = radio("rbUpper", tr(" &UPPERCASE"));
+    rbLower = radio("rbLower", tr(" &lowercase"));
+    rbTitle = radio("rbTitle", tr(" &Title Case"));
+    rbToggle = radio("rbToggle", tr(" tO&GGLE cASE"));
     rbUpper->setChecked(true);
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(136, 8, 75, 25);
     btnOK->setDefault(true);
     btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(136, 40, 75, 25);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    // Sized by its contents at the desktop's font and scale.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(rbUpper, rbLower);

@@ -1,5 +1,6 @@
 #include "tools/qt/IntEntry.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -10,28 +11,35 @@
 namespace vell {
 
 TIntEntryDlg::TIntEntryDlg(QWidget* owner) : QDialog(owner) {
-    setFixedSize(235, 103);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 4, 221, 61);
-    lblPrompt = new QLabel(this);
+    lblPrompt = new QLabel(Bevel1);
     lblPrompt->setObjectName(QStringLiteral("lblPrompt"));
     lblPrompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblPrompt->setGeometry(12, 12, 213, 16);
-    NumEdit = new TNumEdit(this);
+    NumEdit = new TNumEdit(Bevel1);
     NumEdit->setObjectName(QStringLiteral("NumEdit"));
-    NumEdit->setGeometry(71, 32, 93, 21);
     NumEdit->SetAllowFloat(false);
     NumEdit->SetAllowNegative(false);
     NumEdit->Loaded();
+    auto* bevelLayout = new QVBoxLayout(Bevel1);
+    bevelLayout->addWidget(lblPrompt);
+    bevelLayout->addWidget(NumEdit, 0, Qt::AlignHCenter);
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(36, 72, 75, 25);
     btnOK->setDefault(true);
     btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(124, 72, 75, 25);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Bevel1);
+    layout->addLayout(buttons);
+    // Sized by its contents at the desktop's font and scale.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(btnOK, btnCancel);

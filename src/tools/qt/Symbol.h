@@ -37,6 +37,8 @@ public:
     QLabel* NumLabel;
     QLabel* CharLabel;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -45,6 +47,8 @@ private:
     void ControlListClick();
     void PageControlChange();
     void ShowPreview(unsigned char code);
+    /// Sizes the cells and the grid from the grid font's metrics.
+    void SizeGrid();
 };
 
 }  // namespace vell

@@ -1,32 +1,37 @@
 #include "tools/qt/TrimCode.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vell {
 
 TTrimDlg::TTrimDlg(QWidget* owner) : QDialog(owner) {
     setWindowTitle(tr("Trim Whitespace"));
-    setFixedSize(205, 80);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 189, 33);
-    chkTrimLeft = new QCheckBox(tr("Trim &Left"), this);
+    chkTrimLeft = new QCheckBox(tr("Trim &Left"), Bevel1);
     chkTrimLeft->setObjectName(QStringLiteral("chkTrimLeft"));
-    chkTrimLeft->move(20, 16);
-    chkTrimRight = new QCheckBox(tr("Trim &Right"), this);
+    chkTrimRight = new QCheckBox(tr("Trim &Right"), Bevel1);
     chkTrimRight->setObjectName(QStringLiteral("chkTrimRight"));
-    chkTrimRight->move(108, 16);
+    auto* bevelLayout = new QHBoxLayout(Bevel1);
+    bevelLayout->addWidget(chkTrimLeft);
+    bevelLayout->addWidget(chkTrimRight);
     btnOK = new QPushButton(tr("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(23, 48, 75, 25);
     btnOK->setDefault(true);
     btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(107, 48, 75, 25);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Bevel1);
+    layout->addLayout(buttons);
+    // Sized by its contents at the desktop's font and scale.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(chkTrimLeft, chkTrimRight);
@@ -45,9 +50,6 @@ TrimSides TTrimDlg::Sides() const {
 
 void TTrimDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Centred on the screen rather than on the main window.
-    if (const QScreen* where = screen())
-        move(where->availableGeometry().center() - rect().center());
     chkTrimLeft->setFocus();
 }
 

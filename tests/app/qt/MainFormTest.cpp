@@ -96,7 +96,7 @@ TEST_F(MainFormTest, EveryCommandHasAHandler) {
 TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
     EXPECT_EQ(TabCaptions(), std::vector<std::string>{"Untitled"});
     EXPECT_EQ(Caption(form.get()), "Untitled");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(form->windowIconText(), QStringLiteral("Untitled"));
     EXPECT_EQ(Child<QLabel>("pnlPos")->text(), QStringLiteral("1 : 1"));
     EXPECT_EQ(Child<QLabel>("pnlSize")->text(), QStringLiteral("0 b"));
     EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Insert"));
@@ -106,7 +106,9 @@ TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
 
     form->NewPage("/tmp/some dir/Notes.txt");
     EXPECT_EQ(Caption(form.get()), "/tmp/some dir/Notes.txt");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Notes.txt"));
+    EXPECT_EQ(form->windowIconText(), QStringLiteral("Notes.txt"));
+    // Qt appends the display name to every window's title: dialogs would carry the page.
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Notes.txt"));
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"Untitled", "Notes.txt"}));
 
     // A text change reaches the status bar through the control's change event.

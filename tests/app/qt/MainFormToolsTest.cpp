@@ -168,6 +168,22 @@ TEST_F(MainFormToolsTest, FontKeepsTheForegroundColourAndSeedsNewPages) {
     EXPECT_EQ(form->CurrentMemo()->EditorFont().pointSize(), 17);
 }
 
+TEST_F(MainFormToolsTest, FontDialogOkWithoutChangeKeepsTheFont) {
+    // A family that is not installed: the system draws it with a substitute.
+    ViewSettings view = form->View();
+    view.Font.Name = "Courier New";
+    view.Font.Size = 12;
+    form->SetView(view);
+    const QFontInfo before(form->CurrentMemo()->EditorFont());
+    OnDialog<QFontDialog>([](QFontDialog& dialog) { dialog.accept(); });
+    form->Font1Click();
+    const QFontInfo after(form->CurrentMemo()->EditorFont());
+    EXPECT_EQ(after.family(), before.family());
+    EXPECT_EQ(after.fixedPitch(), before.fixedPitch());
+    EXPECT_EQ(after.pointSize(), 12);
+    EXPECT_EQ(form->View().Font.Name, "Courier New") << "nothing changed, nothing to store";
+}
+
 TEST_F(MainFormToolsTest, TimeAndDateReplaceTheSelection) {
     Model().SetText("aXb");
     Model().SetSelStart(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,33 @@ TEST(QtPrompts, ButtonsAnswersAndEscape) {
                            QTest::keyClick(&box, Qt::Key_Escape);
                        }),
               Answer::Ok);
+}
+
+TEST(QtPrompts, BoxesBelongToTheMainWindowOrTheOpenDialog) {
+    QtPrompts prompts;
+    QWidget main;
+    prompts.SetOwner(&main);
+    EXPECT_NE(prompts.DialogParent(), &main) << "a hidden main window owns nothing";
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // No window active, as between the two save questions at exit.
+    EXPECT_EQ(prompts.DialogParent(), &main);
+
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.Message(MessageKind::Warning, "The settings file was damaged.", {Answer::Ok});
+    EXPECT_EQ(owner, &main);
+
+    // A box asked for while a dialog is open belongs to the dialog.
+    QDialog dialog(&main);
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_EQ(prompts.DialogParent(), &dialog);
 }
 
 }  // namespace

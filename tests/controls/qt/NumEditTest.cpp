@@ -56,6 +56,21 @@ TEST(TNumEdit, RejectedKeysBeepAndLeaveTheText) {
     EXPECT_EQ(edit.text(), QStringLiteral("-51.25"));
 }
 
+// Editing keys carry a control character on X11 (Delete comes as "\x7f") and edit the
+// text instead of being filtered as typed characters.
+TEST(TNumEdit, EditingKeysWithTheirRealTextsEdit) {
+    CountingNumEdit edit;
+    edit.setText(QStringLiteral("125"));
+    edit.setCursorPosition(1);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(&edit, &del);
+    EXPECT_EQ(edit.text(), QStringLiteral("15"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    QApplication::sendEvent(&edit, &back);
+    EXPECT_EQ(edit.text(), QStringLiteral("5"));
+    EXPECT_EQ(edit.beeps, 0);
+}
+
 TEST(TNumEdit, PasteTakesOnlyNumbers) {
     TNumEdit edit;
     edit.SetAllowFloat(false);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "search/qt/FindRepl.h"
 #include "support/FakePrompts.h"
@@ -24,22 +25,15 @@ QString Q(const char* text) {
 struct Dialog {
     test::FakePrompts prompts;
     TFindDlg dlg;
-    explicit Dialog(SearchMode mode, int pixelsPerInch = 96)
-        : dlg(nullptr, prompts, mode == SearchMode::Find ? Q("Find") : Q("Replace"), mode,
-              mode == SearchMode::Find ? TFindDlg::kFindHeight : TFindDlg::kReplaceHeight,
-              pixelsPerInch) {}
+    explicit Dialog(SearchMode mode)
+        : dlg(nullptr, prompts, mode == SearchMode::Find ? Q("Find") : Q("Replace"), mode) {}
 };
 
 TEST(TFindDlg, ModesShowTheirOwnControls) {
     Dialog find(SearchMode::Find);
     EXPECT_EQ(find.dlg.windowTitle(), Q("Find"));
-    EXPECT_EQ(find.dlg.height(), 84);
     Dialog replace(SearchMode::Replace);
     EXPECT_EQ(replace.dlg.windowTitle(), Q("Replace"));
-    EXPECT_EQ(replace.dlg.height(), 134);
-    EXPECT_EQ(Dialog(SearchMode::Replace, 120).dlg.height(), 134 * 120 / 96);
-    // The replace row lies below the find-mode window.
-    EXPECT_GE(replace.dlg.ReplaceEdit->y(), find.dlg.height());
 
     for (Dialog* d : {&find, &replace}) {
         const bool replacing = d == &replace;
@@ -56,6 +50,40 @@ TEST(TFindDlg, ModesShowTheirOwnControls) {
         EXPECT_FALSE(dlg.btnOK->isEnabled());
         EXPECT_TRUE(dlg.btnOK->isDefault());
     }
+}
+
+// At the desktop's font, enlarged too: every control has the room its text needs and
+// none overlaps another.
+TEST(TFindDlg, NothingClippedOrOverlappingAtAnyFontSize) {
+    const QFont desktop = QApplication::font();
+    for (const int pointSize : {desktop.pointSize(), 2 * desktop.pointSize()}) {
+        QFont font = desktop;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        for (const SearchMode mode : {SearchMode::Find, SearchMode::Replace}) {
+            SCOPED_TRACE(pointSize);
+            Dialog d(mode);
+            d.dlg.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.dlg));
+            EXPECT_EQ(d.dlg.font().pointSize(), pointSize);
+            std::vector<QWidget*> shown;
+            for (QWidget* w : d.dlg.findChildren<QWidget*>())
+                if (w->isVisible())
+                    shown.push_back(w);
+            for (QWidget* w : shown) {
+                EXPECT_GE(w->width(), w->sizeHint().width()) << w->metaObject()->className();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height());
+                EXPECT_TRUE(d.dlg.rect().contains(w->geometry()));
+                for (QWidget* other : shown) {
+                    if (other != w) {
+                        EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                            << qPrintable(w->objectName()) << qPrintable(other->objectName());
+                    }
+                }
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(TFindDlg, CaptionsAndTabOrder) {
@@ -151,8 +179,14 @@ TEST(TFindDlg, AsciiCodesFilterTypedCharacters) {
     d.dlg.cbAsciiCodes->setChecked(true);
     Type(d.dlg.FindEdit, Q("7a2,é 1"));
     EXPECT_EQ(d.dlg.FindEdit->text(), Q("72 1"));
-    QTest::keyClick(d.dlg.FindEdit, Qt::Key_Backspace);
+    // Editing keys with the texts X11 gives them.
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, Q("\b"));
+    QApplication::sendEvent(d.dlg.FindEdit, &back);
     EXPECT_EQ(d.dlg.FindEdit->text(), Q("72 "));
+    d.dlg.FindEdit->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, Q("\x7f"));
+    QApplication::sendEvent(d.dlg.FindEdit, &del);
+    EXPECT_EQ(d.dlg.FindEdit->text(), Q("2 "));
     Type(d.dlg.ReplaceEdit, Q("x9€"));
     EXPECT_EQ(d.dlg.ReplaceEdit->text(), Q("9"));
 
@@ -254,22 +288,20 @@ TEST(ExecuteFindDialog, PresetsTheFindBoxFromTheCursor) {
         EXPECT_FALSE(dlg.btnOK->isEnabled());
         dlg.reject();
     });
-    EXPECT_EQ(ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find,
-                                TFindDlg::kFindHeight, options, text),
+    EXPECT_EQ(ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find, options, text),
               std::nullopt);
 
     text.SetSelStart(5);
     text.SetSelLength(8);  // across the break: the whole selection
     WhenShown([](TFindDlg& dlg) { dlg.btnOK->click(); });
-    const auto confirmed = ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find,
-                                             TFindDlg::kFindHeight, options, text);
+    const auto confirmed =
+        ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find, options, text);
     ASSERT_TRUE(confirmed);
     EXPECT_EQ(confirmed->FindEditText, "two\r\nthr");
 
     options.FindTextAtCursor = false;
     WhenShown([](TFindDlg& dlg) { dlg.btnOK->click(); });
-    EXPECT_EQ(ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find,
-                                TFindDlg::kFindHeight, options, text)
+    EXPECT_EQ(ExecuteFindDialog(nullptr, prompts, Q("Find"), SearchMode::Find, options, text)
                   ->FindEditText,
               "stored");
 }

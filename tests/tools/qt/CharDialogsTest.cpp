@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,12 +12,14 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
 
 #include "controls/qt/NumEdit.h"
 #include "tools/qt/CaseCode.h"
 #include "tools/qt/IntEntry.h"
 #include "tools/qt/Statistc.h"
 #include "tools/qt/Symbol.h"
+#include "tools/qt/TrimCode.h"
 
 namespace vell {
 namespace {
@@ -63,8 +67,12 @@ TEST(InputInteger, OkValidatesIntoTheRange) {
             EXPECT_EQ(dialog.focusWidget(), dialog.NumEdit);
             dialog.NumEdit->selectAll();
             QTest::keyClicks(dialog.NumEdit, QString::fromUtf8(c.typed));
-            if (!*c.typed)
-                QTest::keyClick(dialog.NumEdit, Qt::Key_Delete);
+            if (!*c.typed) {
+                // Delete with the text X11 gives it.
+                QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier,
+                              QStringLiteral("\x7f"));
+                QApplication::sendEvent(dialog.NumEdit, &del);
+            }
             QTest::keyClick(dialog.NumEdit, Qt::Key_Return);
         });
         int value = 5;
@@ -125,6 +133,62 @@ TEST(SymbolDialog, GridListPreviewAndChoice) {
     QTest::mouseDClick(dialog.ControlList->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.SelectedCode(), '\t');
+}
+
+TEST(SymbolDialog, EveryCellIsVisibleAndTheGridHasTheFocus) {
+    for (const int pointSize : {8, 20}) {
+        SCOPED_TRACE(pointSize);
+        TSymbDlg dialog(nullptr);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(pointSize);
+        dialog.SetGridFont(font);
+        dialog.SymbGrid->setFont(font);  // beyond the usual size 10: any font is sized at show
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.focusWidget(), dialog.SymbGrid);
+        const QRect viewport = dialog.SymbGrid->viewport()->rect();
+        const QFontMetrics metrics(dialog.SymbGrid->font());
+        for (int row = 0; row < dialog.SymbGrid->rowCount(); ++row)
+            for (int column = 0; column < dialog.SymbGrid->columnCount(); ++column) {
+                QTableWidgetItem* item = dialog.SymbGrid->item(row, column);
+                const QRect cell = dialog.SymbGrid->visualItemRect(item);
+                ASSERT_TRUE(viewport.contains(cell)) << row << "," << column;
+                ASSERT_GE(cell.width(), metrics.horizontalAdvance(item->text()));
+                ASSERT_GE(cell.height(), metrics.height());
+            }
+    }
+}
+
+// At a large desktop font every control keeps the room its text needs, inside the
+// dialog.
+TEST(ToolDialogs, NothingClippedAtALargeFont) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(2 * desktop.pointSize());
+    QApplication::setFont(large);
+    TIntEntryDlg entry(nullptr);
+    entry.lblPrompt->setText(QStringLiteral("Enter destination position:"));
+    TCaseDlg change(nullptr);
+    TTrimDlg trim(nullptr);
+    TSymbDlg symbols(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&entry, &change, &trim, &symbols}) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (!w->isVisible() || qobject_cast<QTableWidget*>(w->parentWidget()) ||
+                qobject_cast<QListWidget*>(w->parentWidget()))
+                continue;  // the views' own scroll bars and viewports
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << qPrintable(w->objectName());
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
+            const QRect inDialog(w->mapTo(dialog, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(dialog->rect().contains(inDialog)) << qPrintable(w->objectName());
+        }
+        dialog->hide();
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST(StatisticsDialog, ListsTheEntries) {
