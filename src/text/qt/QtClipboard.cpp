@@ -2,22 +2,27 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 
 #include "base/qt/CodePageQt.h"
 #include "text/LineBreaks.h"
+#include "text/qt/SystemTextMimeData.h"
 
 namespace vell {
 namespace {
 
-QString ToSystemText(std::string_view text) {
-    QString out = CodePageToQString(NormalizeLineBreaks(text));
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return out;
+std::string GetFrom(QClipboard::Mode mode) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return {};
+    // Our own offer pastes back as the bytes it holds; converting them to Unicode and
+    // back would give the same bytes, slowly.
+    if (const auto* own = qobject_cast<const SystemTextMimeData*>(data))
+        return NormalizeLineBreaks(own->Bytes());
+    return NormalizeLineBreaks(QStringToCodePage(data->text()));
 }
 
-std::string FromSystemText(const QString& text) {
-    return NormalizeLineBreaks(QStringToCodePage(text));
+void OfferTo(QClipboard::Mode mode, std::string_view text) {
+    QGuiApplication::clipboard()->setMimeData(new SystemTextMimeData(std::string(text)), mode);
 }
 
 }  // namespace
@@ -28,11 +33,11 @@ bool QtClipboard::HasText() const {
 }
 
 std::string QtClipboard::GetText() const {
-    return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return GetFrom(QClipboard::Clipboard);
 }
 
 void QtClipboard::SetText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Clipboard);
+    OfferTo(QClipboard::Clipboard, text);
 }
 
 bool QtClipboard::SupportsSelection() {
@@ -40,13 +45,12 @@ bool QtClipboard::SupportsSelection() {
 }
 
 std::string QtClipboard::GetSelectionText() {
-    return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return GetFrom(QClipboard::Selection);
 }
 
 void QtClipboard::SetSelectionText(std::string_view text) {
-    if (SupportsSelection()) {
-        QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Selection);
-    }
+    if (SupportsSelection())
+        OfferTo(QClipboard::Selection, text);
 }
 
 }  // namespace vell
