@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <utility>
 
 #include "base/qt/CodePageQt.h"
 #include "text/LineBreaks.h"
@@ -21,8 +22,8 @@ std::string GetFrom(QClipboard::Mode mode) {
     return NormalizeLineBreaks(QStringToCodePage(data->text()));
 }
 
-void OfferTo(QClipboard::Mode mode, std::string_view text) {
-    QGuiApplication::clipboard()->setMimeData(new SystemTextMimeData(std::string(text)), mode);
+void OfferTo(QClipboard::Mode mode, std::string text) {
+    QGuiApplication::clipboard()->setMimeData(new SystemTextMimeData(std::move(text)), mode);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ std::string QtClipboard::GetText() const {
 }
 
 void QtClipboard::SetText(std::string_view text) {
-    OfferTo(QClipboard::Clipboard, text);
+    OfferTo(QClipboard::Clipboard, std::string(text));
 }
 
 bool QtClipboard::SupportsSelection() {
@@ -48,9 +49,9 @@ std::string QtClipboard::GetSelectionText() {
     return GetFrom(QClipboard::Selection);
 }
 
-void QtClipboard::SetSelectionText(std::string_view text) {
+void QtClipboard::SetSelectionText(std::string text) {
     if (SupportsSelection())
-        OfferTo(QClipboard::Selection, text);
+        OfferTo(QClipboard::Selection, std::move(text));
 }
 
 }  // namespace vell

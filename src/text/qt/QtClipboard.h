@@ -13,10 +13,11 @@ public:
     std::string GetText() const override;
     void SetText(std::string_view text) override;
 
-    /// The X11 primary selection, for middle-click paste.
+    /// The X11 primary selection, for middle-click paste. It is offered after every
+    /// selecting key, so it takes the bytes over rather than copying them again.
     static bool SupportsSelection();
     static std::string GetSelectionText();
-    static void SetSelectionText(std::string_view text);
+    static void SetSelectionText(std::string text);
 };
 
 }  // namespace vell
