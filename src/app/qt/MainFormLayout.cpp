@@ -37,6 +37,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     WireShell();
     CreateFormSave();
     FormCreate();
+    CreatePrinting();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.
     qApp->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "base/ScopeGuard.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
+#include "print/qt/Preview.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
@@ -83,6 +84,8 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() {
     WriteSettings();  // before the records go
+    // The preview is a window of its own: it goes with the main window.
+    PreviewForm().close();
     closed_ = true;
     for (auto& [sheet, page] : pages_)
         page.memo->disconnect(this);

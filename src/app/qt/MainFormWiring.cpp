@@ -108,11 +108,15 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::Options:
             return [this] { Options1Click(); };
 
-        // Printing
+        // Printing (MainFormPrint.cpp)
         case Command::PageSetup:
+            return [this] { PageSetup1Click(); };
         case Command::PrintPreview:
+            return [this] { Print1Click(PrintSender::Preview); };
         case Command::Print:
-            return {};
+            return [this] { Print1Click(PrintSender::Print1); };
+        case Command::PrintNow:
+            return [this] { Print1Click(PrintSender::Button); };
     }
     return {};
 }

@@ -83,12 +83,9 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
     }
 }
 
-TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // Printing comes with its subsystem.
-    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview, Command::Print};
+TEST_F(MainFormTest, EveryCommandHasAHandler) {
     for (std::size_t i = 0; i < CommandCount; ++i) {
-        const auto command = static_cast<Command>(i);
-        EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
+        EXPECT_TRUE(form->IsWired(static_cast<Command>(i))) << "command " << i;
     }
     // The entries that share a command run the same handler.
     form->Action("NewEditWindow1")->trigger();
