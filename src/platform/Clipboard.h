@@ -12,7 +12,8 @@ public:
     virtual ~Clipboard() = default;
     virtual bool HasText() const = 0;
     virtual std::string GetText() const = 0;
-    virtual void SetText(std::string_view text) = 0;
+    /// Takes the text over: it may be a whole huge selection.
+    virtual void SetText(std::string text) = 0;
 };
 
 }  // namespace vell

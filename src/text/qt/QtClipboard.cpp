@@ -37,8 +37,8 @@ std::string QtClipboard::GetText() const {
     return GetFrom(QClipboard::Clipboard);
 }
 
-void QtClipboard::SetText(std::string_view text) {
-    OfferTo(QClipboard::Clipboard, std::string(text));
+void QtClipboard::SetText(std::string text) {
+    OfferTo(QClipboard::Clipboard, std::move(text));
 }
 
 bool QtClipboard::SupportsSelection() {

@@ -11,7 +11,7 @@ class QtClipboard final : public Clipboard {
 public:
     bool HasText() const override;
     std::string GetText() const override;
-    void SetText(std::string_view text) override;
+    void SetText(std::string text) override;
 
     /// The X11 primary selection, for middle-click paste. It is offered after every
     /// selecting key, so it takes the bytes over rather than copying them again.
