@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "BenchTexts.h"
 #include "platform/Clipboard.h"
@@ -48,7 +49,7 @@ class HeldClipboard final : public Clipboard {
 public:
     bool HasText() const override { return !text_.empty(); }
     std::string GetText() const override { return text_; }
-    void SetText(std::string_view text) override { text_ = std::string(text); }
+    void SetText(std::string text) override { text_ = std::move(text); }
     // Holds code-page bytes only: every character fits.
     std::size_t UnheldCharacters() const override { return 0; }
 

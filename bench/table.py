@@ -9,6 +9,7 @@ without a peer in the same process (typing, scrolling, status queries) shows "-"
 whole-process comparisons with other editors are printed by the *_bench.sh scripts.
 """
 import json
+import re
 import sys
 
 # Benchmarks whose reference has another name than BM_X_peer.
@@ -19,6 +20,10 @@ PEERS = {
     "BM_CountBytes": "BM_ByteCountLoop",
     "BM_OnePassReplace/1": "BM_SedReplace",
     "BM_OnePassReplace/0": "BM_SedReplace",
+    "BM_CodePageToSystemText": "BM_IconvTr",
+    "BM_CopyWholeText": "BM_IconvTr",
+    "BM_PasteElsewhere": "BM_IconvTr",
+    "BM_PasteBackHere": "BM_IconvTr",
 }
 # Files in LF and in UTF-8 against the same text in CR LF Windows-1252.
 for _what in ("Open", "Save"):
@@ -34,7 +39,9 @@ def milliseconds(run):
 
 
 def base_name(run):
-    return run.get("run_name", run["name"])
+    # Google Benchmark appends the run options ("/iterations:5/real_time") to the name.
+    name = run.get("run_name", run["name"])
+    return re.sub(r"/(iterations:\d+|real_time)", "", name)
 
 
 def rows(results):

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -82,7 +83,7 @@ public:
     std::string text;
     bool HasText() const override { return !text.empty(); }
     std::string GetText() const override { return text; }
-    void SetText(std::string_view t) override { text = t; }
+    void SetText(std::string t) override { text = std::move(t); }
     // Holds code-page bytes only: every character fits.
     std::size_t UnheldCharacters() const override { return 0; }
 };

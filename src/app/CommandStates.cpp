@@ -50,7 +50,7 @@ void ReadPageState(const TextControl& page, EditorState& state) {
     state.hasText = page.TextLength() != 0;
     state.wordWrap = page.WordWrap();
     state.alignment = page.Alignment();
-    state.hasTextAtCursor = !TextAtCursor(page, WordKind::NonBlank).empty();
+    state.hasTextAtCursor = HasTextAtCursor(page, WordKind::NonBlank);
 }
 
 }  // namespace vell

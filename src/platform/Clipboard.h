@@ -13,7 +13,8 @@ public:
     virtual ~Clipboard() = default;
     virtual bool HasText() const = 0;
     virtual std::string GetText() const = 0;
-    virtual void SetText(std::string_view text) = 0;
+    /// Takes the text over: it may be a whole huge selection.
+    virtual void SetText(std::string text) = 0;
     /// How many characters of the text the code page cannot hold: a paste holding any
     /// is refused whole rather than turning them into '?'.
     virtual std::size_t UnheldCharacters() const = 0;

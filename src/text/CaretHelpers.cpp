@@ -61,4 +61,27 @@ std::string TextAtCursor(const TextControl& control, WordKind kind) {
     return WordAt(GetLineText(control, pos.line), column, kind);
 }
 
+bool HasTextAtCursor(const TextControl& control, WordKind kind) {
+    if (control.SelLength() > 0)
+        return true;
+    const LineCol pos = GetCaretLineCol(control);
+    if (pos.line < 1 || static_cast<std::size_t>(pos.line) > control.LineCount())
+        return false;
+    // WordAt finds a word exactly when the character at the column or the one before it
+    // is a word character. The line ends where the next one starts; a line break read
+    // on the way is never a word character, so it needs no bound of its own.
+    const std::size_t start = control.LineStart(pos.line - 1);
+    const std::size_t end = control.LineStart(pos.line);
+    const auto wordCharAt = [&](int column) {
+        if (column < 1)
+            return false;
+        const std::size_t index = start + static_cast<std::size_t>(column - 1);
+        if (index >= end)
+            return false;
+        const std::string ch = control.TextRange(index, 1);
+        return !ch.empty() && IsWordChar(static_cast<unsigned char>(ch[0]), kind);
+    };
+    return wordCharAt(pos.column) || wordCharAt(pos.column - 1);
+}
+
 }  // namespace vell

@@ -29,4 +29,8 @@ std::string WordAt(std::string_view text, int& column, WordKind kind);
 /// The selection when there is one, else the word at the caret.
 std::string TextAtCursor(const TextControl& control, WordKind kind);
 
+/// Whether TextAtCursor would be non-empty, read without copying the selection or the
+/// line: it is asked at every key, and either may be huge.
+bool HasTextAtCursor(const TextControl& control, WordKind kind);
+
 }  // namespace vell

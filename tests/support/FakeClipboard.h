@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/Clipboard.h"
 
@@ -10,8 +11,8 @@ class FakeClipboard final : public Clipboard {
 public:
     bool HasText() const override { return hasText; }
     std::string GetText() const override { return text; }
-    void SetText(std::string_view value) override {
-        text = std::string(value);
+    void SetText(std::string value) override {
+        text = std::move(value);
         hasText = true;
     }
 

@@ -2,22 +2,36 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
+#include <utility>
 
 #include "base/qt/CodePageQt.h"
 #include "text/LineBreaks.h"
+#include "text/qt/SystemTextMimeData.h"
 
 namespace vell {
 namespace {
 
-QString ToSystemText(std::string_view text) {
-    QString out = CodePageToQString(NormalizeLineBreaks(text));
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return out;
+std::string GetFrom(QClipboard::Mode mode) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return {};
+    // Our own offer pastes back as the bytes it holds; converting them to Unicode and
+    // back would give the same bytes, slowly.
+    if (const auto* own = qobject_cast<const SystemTextMimeData*>(data))
+        return NormalizeLineBreaks(own->Bytes());
+    return NormalizeLineBreaks(QStringToCodePage(data->text()));
 }
 
-std::string FromSystemText(const QString& text) {
-    return NormalizeLineBreaks(QStringToCodePage(text));
+// Characters the code page cannot hold; none in our own offer, which is code-page bytes.
+std::size_t UnheldIn(QClipboard::Mode mode) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data || qobject_cast<const SystemTextMimeData*>(data))
+        return 0;
+    return CountOutsideCodePage(data->text());
+}
+
+void OfferTo(QClipboard::Mode mode, std::string text) {
+    QGuiApplication::clipboard()->setMimeData(new SystemTextMimeData(std::move(text)), mode);
 }
 
 }  // namespace
@@ -28,15 +42,15 @@ bool QtClipboard::HasText() const {
 }
 
 std::string QtClipboard::GetText() const {
-    return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return GetFrom(QClipboard::Clipboard);
 }
 
-void QtClipboard::SetText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Clipboard);
+void QtClipboard::SetText(std::string text) {
+    OfferTo(QClipboard::Clipboard, std::move(text));
 }
 
 std::size_t QtClipboard::UnheldCharacters() const {
-    return CountOutsideCodePage(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return UnheldIn(QClipboard::Clipboard);
 }
 
 bool QtClipboard::SupportsSelection() {
@@ -44,17 +58,16 @@ bool QtClipboard::SupportsSelection() {
 }
 
 std::string QtClipboard::GetSelectionText() {
-    return FromSystemText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return GetFrom(QClipboard::Selection);
 }
 
 std::size_t QtClipboard::SelectionUnheldCharacters() {
-    return CountOutsideCodePage(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return UnheldIn(QClipboard::Selection);
 }
 
-void QtClipboard::SetSelectionText(std::string_view text) {
-    if (SupportsSelection()) {
-        QGuiApplication::clipboard()->setText(ToSystemText(text), QClipboard::Selection);
-    }
+void QtClipboard::SetSelectionText(std::string text) {
+    if (SupportsSelection())
+        OfferTo(QClipboard::Selection, std::move(text));
 }
 
 }  // namespace vell

@@ -11,14 +11,15 @@ class QtClipboard final : public Clipboard {
 public:
     bool HasText() const override;
     std::string GetText() const override;
-    void SetText(std::string_view text) override;
+    void SetText(std::string text) override;
     std::size_t UnheldCharacters() const override;
 
-    /// The X11 primary selection, for middle-click paste.
+    /// The X11 primary selection, for middle-click paste. It is offered after every
+    /// selecting key, so it takes the bytes over rather than copying them again.
     static bool SupportsSelection();
     static std::string GetSelectionText();
+    static void SetSelectionText(std::string text);
     static std::size_t SelectionUnheldCharacters();
-    static void SetSelectionText(std::string_view text);
 };
 
 }  // namespace vell

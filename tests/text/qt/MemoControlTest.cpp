@@ -24,6 +24,7 @@
 
 #include "base/qt/CodePageQt.h"
 #include "support/FakeClipboard.h"
+#include "text/qt/SystemTextMimeData.h"
 
 namespace vell {
 namespace {
@@ -328,6 +329,40 @@ TEST_F(MemoControlTest, ClipboardCarriesEveryUpperByteAndLfBreaks) {
     Model().SetSelection(0, 2);
     Run({Key{Qt::Key_Insert, Qt::ControlModifier}});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), CodePageToQString(bytes.substr(0, 2)));
+}
+
+TEST_F(MemoControlTest, CopyOffersTextThatIsConvertedOnlyWhenAsked) {
+    // Every byte, between every kind of break.
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            bytes += static_cast<char>(b);
+        if (b % 64 == 0)
+            bytes += "\r\n";
+    }
+    bytes += "x\ry\nz\r\n";
+    Model().SetText(bytes);
+    const std::string held = Model().Text();
+
+    const std::size_t before = SystemTextMimeData::ConversionCount();
+    Run({Key{Qt::Key_A, Qt::ControlModifier}, Key{Qt::Key_C, Qt::ControlModifier}});
+    EXPECT_EQ(SystemTextMimeData::ConversionCount(), before) << "copying alone converts nothing";
+
+    // What a program pasting it gets: the same text the eager conversion gave.
+    QString expected = CodePageToQString(held);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasText());
+    EXPECT_EQ(data->text(), expected);
+    EXPECT_EQ(data->data(QStringLiteral("text/plain")), expected.toUtf8());
+    EXPECT_EQ(SystemTextMimeData::ConversionCount(), before + 2);
+
+    // Pasted back here it needs no conversion and loses nothing.
+    auto other = MakeMemo();
+    QTest::keyClick(other.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(other->Model().Text(), held);
+    EXPECT_EQ(SystemTextMimeData::ConversionCount(), before + 2);
 }
 
 TEST_F(MemoControlTest, WindowShortcutsWinOnlyOverClipboardKeys) {
