@@ -23,6 +23,7 @@ enum class Command {
     Exit,
     // Edit
     Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

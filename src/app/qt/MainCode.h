@@ -122,6 +122,7 @@ public:
     void Close1Click();
     void CloseAll1Click();
     void Undo1Click();
+    void Redo1Click();
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();

@@ -232,6 +232,11 @@ void TMainForm::Undo1Click() {
     UpdateStatus();
 }
 
+void TMainForm::Redo1Click() {
+    CurrentMemoProperties().Memo->Redo();
+    UpdateStatus();
+}
+
 void TMainForm::Cut1Click() {
     CurrentMemoProperties().Memo->CutToClipboard();
     UpdateStatus();
