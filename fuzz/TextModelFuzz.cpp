@@ -100,7 +100,10 @@ struct Reference {
         typingRun = false;
         Restore(steps[position++].after);
     }
-    void Save() { saved = position; }
+    void Save() {
+        saved = position;
+        typingRun = false;
+    }
 
     std::size_t SelStart() const { return std::min(anchor, caret); }
     std::size_t SelEnd() const { return std::max(anchor, caret); }

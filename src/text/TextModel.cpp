@@ -747,7 +747,7 @@ void TextModel::RecordedReplace(std::size_t start, std::size_t length,
                                 std::string_view normalizedText, EditKind kind) {
     if (stepDepth_ > 0) {
         if (!openStep_)
-            openStep_ = &history_.Begin(anchor_, caret_);
+            openStep_ = &history_.Begin(stepAnchor_, stepCaret_);
         openStep_->edits.push_back(
             {start, normalizedText.size(), ReplaceTaking(start, length, normalizedText)});
         return;
@@ -789,6 +789,9 @@ void TextModel::FinishStep() {
 
 void TextModel::BeginUndoStep() {
     if (stepDepth_++ == 0) {
+        // Undo gives back the selection the command started from.
+        stepAnchor_ = anchor_;
+        stepCaret_ = caret_;
         openStep_ = nullptr;
         typingRun_ = false;
     }
@@ -1358,8 +1361,10 @@ void TextModel::SetModified(bool modified) {
     // state is still one undo away.
     if (modified && history_.AtSaved())
         history_.MarkUnsaved();
-    else if (!modified)
+    else if (!modified) {
         history_.MarkSaved();
+        typingRun_ = false;  // typing on makes a step the saved state does not hold
+    }
     if (modified_ == modified)
         return;
     modified_ = modified;

@@ -194,6 +194,8 @@ private:
     EditHistory history_;
     EditStep* openStep_ = nullptr;  ///< the step of an open BeginUndoStep, once begun
     int stepDepth_ = 0;
+    std::size_t stepAnchor_ = 0;  ///< the selection when the open step began
+    std::size_t stepCaret_ = 0;
     bool typingRun_ = false;  ///< the newest step is a run that typing may extend
     int updateCount_ = 0;
     std::size_t limit_ = 0;
