@@ -433,13 +433,15 @@ struct TextModel::Impl {
             if (piece.empty())
                 return;
             EmitIfWhole();
-            if (current_.empty() && EndsWithBreak(piece) &&
-                static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n')) <=
-                    2 * blockLines_) {
+            if (current_.empty() && EndsWithBreak(piece)) {
                 Block block;
                 block.text = std::move(piece);
-                out_.push_back(std::move(block));
-                return;
+                block.ScanStarts(/*lastBlock=*/false);
+                if (block.LineCount() <= 2 * blockLines_) {
+                    out_.push_back(std::move(block));
+                    return;
+                }
+                piece = std::move(block.text);
             }
             Copy(piece);
             std::string().swap(piece);
@@ -468,7 +470,8 @@ struct TextModel::Impl {
             }
         }
 
-        /// The blocks; a text's end gets the last block it needs.
+        /// The blocks, their lines found as for blocks inside a text; a text's end gets
+        /// the last block it needs.
         std::vector<Block> Finish(bool endsDocument) {
             if (!current_.empty())
                 Emit();
@@ -488,6 +491,7 @@ struct TextModel::Impl {
         void Emit() {
             Block block;
             block.text = std::move(current_);
+            block.ScanStarts(/*lastBlock=*/false);
             out_.push_back(std::move(block));
             current_ = {};
             currentLines_ = 0;
@@ -728,8 +732,8 @@ TextPieces TextModel::ReplaceTaking(std::size_t start, std::size_t length, std::
     }
     builder.Take(std::move(tail));
     std::vector<Block> made = builder.Finish(endsDocument);
-    for (std::size_t i = 0; i < made.size(); ++i)
-        made[i].ScanStarts(endsDocument && i + 1 == made.size());
+    if (endsDocument)
+        made.back().ScanStarts(/*lastBlock=*/true);
     d.blocks.erase(d.blocks.begin() + static_cast<long>(b1),
                    d.blocks.begin() + static_cast<long>(b2) + 1);
     d.blocks.insert(d.blocks.begin() + static_cast<long>(b1), std::make_move_iterator(made.begin()),
