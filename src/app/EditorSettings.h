@@ -33,6 +33,7 @@ struct DocumentSettings {
     std::string FileGroupExt = ".GRU";
     bool PurgeNonExistentFiles = true;
     bool OpenInPagesDir = true;
+    bool PrintSelectedText = true;  ///< Print prints only the selection when there is one
 
     bool operator==(const DocumentSettings&) const = default;
 };
@@ -95,6 +96,7 @@ struct ViewSettings {
     ColorValue BackgroundColor = SystemColor(SystemColorWindow);
     bool MultiLinePages = false;
     bool ShowStatusBar = true;
+    bool ShowEasterEgg = false;  ///< the hidden picture on the About tab
 
     bool operator==(const ViewSettings&) const = default;
 };

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "app/RecentDocuments.h"
-#include "platform/Shell.h"
 #include "support/FakeSettingsStore.h"
+#include "support/FakeShell.h"
 
 namespace vell {
 namespace {
-
-class RecordingShell final : public Shell {
-public:
-    void AddToRecentDocuments(const std::string& fileName) override { added.push_back(fileName); }
-    std::vector<std::string> added;
-};
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -70,7 +64,7 @@ TEST(RecentDocuments, AdditionRules) {
 }
 
 TEST(RecentDocuments, ShellIsToldOnlyWhenAskedAndAllowed) {
-    RecordingShell shell;
+    test::FakeShell shell;
     RecentDocuments list(&shell, SameIgnoringCase);
     list.Add("/d/a.txt", TellShell::Yes, {});
     list.Add("/d/b.txt", TellShell::No, {});
@@ -112,7 +106,7 @@ TEST(RecentDocuments, StoredListRoundTrip) {
                                 {{"RecentFiles", "File0"}, "/d/a.txt"},
                                 {{"RecentFiles", "File1"}, "/d/b.txt"}}));
 
-    RecordingShell shell;
+    test::FakeShell shell;
     RecentDocuments loaded(&shell, SameIgnoringCase);
     LoadRecentDocuments(loaded, store, {}, [](const std::string&) { return true; });
     EXPECT_EQ(loaded.Names(), (Names{"/d/a.txt", "/d/b.txt"}));

@@ -14,7 +14,9 @@
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "print/PrintSettings.h"
 #include "search/FindOptions.h"
+#include "settings/WindowPlacement.h"
 #include "text/CaretHelpers.h"
 
 class QAction;
@@ -33,6 +35,7 @@ class MemoControl;
 class Prompts;
 class SettingsStore;
 class Shell;
+class TFormSave;
 struct MenuEntry;
 struct MemoCharEvent;
 struct MemoKeyEvent;
@@ -78,6 +81,15 @@ public:
     /// The find and replace options.
     const FindOptions& FindSettings() const { return findSettings_; }
     void SetFindSettings(const FindOptions& options) { findSettings_ = options; }
+    /// Page setup and print choices; the page printer takes them over.
+    const PrintSettings& Printing() const { return printSettings_; }
+    void SetPrinting(const PrintSettings& printing) { printSettings_ = printing; }
+    /// The print preview window's placement, kept in section "PreviewWin".
+    const WindowPlacement& PreviewPlacement() const { return previewPlacement_; }
+    void SetPreviewPlacement(const WindowPlacement& placement) { previewPlacement_ = placement; }
+    /// Whether the machine-wide settings leave the mail interface installed (only an
+    /// "Installed" value of "0" says it is not); read with the settings.
+    bool MailInstalled() const { return mailInstalled_; }
 
     // ---- Commands (MainFormMenus.cpp, MainFormWiring.cpp) ----
     /// Runs the command's handler, as its menu entry, shortcut or button does; nothing
@@ -207,7 +219,24 @@ public:
     /// Whether the last confirmed dialog was Replace; not kept in the settings.
     bool LastSearchWasReplace() const { return lastSearchWasReplace_; }
 
-    // ---- Settings, options and shell (MainFormSettings.cpp) ----
+    // ---- Settings, options and shell (MainFormSettings.cpp, MainFormShell.cpp) ----
+    /// The whole settings store, read once before the first page is made
+    /// (MainFormStore.cpp).
+    void ReadSettings();
+    /// The whole store written once, first thing on closing; a store that refuses shows
+    /// its message and the window closes all the same.
+    void WriteSettings();
+    /// Saves the active page (asking a name only when it has none) and opens it.
+    void Run1Click();
+    void RunTextAtCursor1Click();
+    void SendMail1Click();
+    /// The command field got the focus: its text is selected once the focus has settled.
+    void edtCmdEnter();
+    /// Enter in the command field: runs its text, which stays, selected.
+    void edtCmdKeyPress();
+    /// The machine-wide mail setting; Send Mail shows only when it and the desktop allow.
+    void SetMailInstalled(bool installed);
+    QLineEdit* CommandField() const { return edtCmd; }
 
     // ---- Printing (MainFormPrint.cpp) ----
 
@@ -240,6 +269,8 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    // MainFormStore.cpp
+    void CreateFormSave();
     // MainFormRecent.cpp
     RecentDocumentOptions RecentOptions() const;
     void RebuildDocumentsMenu();
@@ -247,6 +278,10 @@ private:
     void WireDocuments();
     // MainFormTools.cpp
     void ApplyAlignment(TAlignment alignment);
+    // MainFormShell.cpp
+    void WireShell();
+    void ShellRunText(const std::string& commandLine);
+    void ApplyMailPresence();
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
     void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
@@ -266,6 +301,11 @@ private:
     ToolSettings tools_;
     ViewSettings view_;
     FindOptions findSettings_;
+    PrintSettings printSettings_;
+    /// The preview window opens maximised until it has a placement of its own.
+    static constexpr WindowPlacement kPreviewDefaults{20, 20, 600, 440, TWindowState::wsMaximized};
+    WindowPlacement previewPlacement_ = kPreviewDefaults;
+    bool mailInstalled_ = true;
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
@@ -291,6 +331,7 @@ private:
     QWidget* pnlToolbarBtns = nullptr;
     QMenu* StartMenu = nullptr;
     QMenu* EditorMenu = nullptr;
+    TFormSave* FormSave = nullptr;  ///< the placement in section "Window"
 
     // Commands
     std::array<std::function<void()>, CommandCount> handlers_;

@@ -34,6 +34,8 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     CreateToolButtons();
     WireCommands();
     WireDocuments();
+    WireShell();
+    CreateFormSave();
     FormCreate();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.
@@ -85,11 +87,11 @@ void TMainForm::CreateControls() {
     pnlMisc->setObjectName(QStringLiteral("pnlMisc"));
     pnlMisc->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* miscLayout = new QHBoxLayout(pnlMisc);
-    miscLayout->setContentsMargins(0, 0, 0, 0);
+    // The field fills the panel, 3 pixels in from each side, and follows its width.
+    miscLayout->setContentsMargins(3, 0, 3, 0);
     edtCmd = new QLineEdit(pnlMisc);
     edtCmd->setObjectName(QStringLiteral("edtCmd"));
     edtCmd->setFrame(false);
-    edtCmd->setEnabled(false);  // the command field comes with the shell commands
     miscLayout->addWidget(edtCmd);
     for (QWidget* panel : {static_cast<QWidget*>(pnlPos), static_cast<QWidget*>(pnlSize),
                            static_cast<QWidget*>(pnlMod), static_cast<QWidget*>(pnlInsert)})

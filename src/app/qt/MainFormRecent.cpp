@@ -54,14 +54,8 @@ void TMainForm::LoadRecentDocuments() {
 }
 
 void TMainForm::SaveRecentDocuments() {
-    if (services_.settings == nullptr)
-        return;
-    try {
+    if (services_.settings != nullptr)
         vell::SaveRecentDocuments(recentDocs_, *services_.settings);
-        services_.settings->Flush();
-    } catch (const std::exception& error) {
-        prompts().Fail(error.what());
-    }
 }
 
 }  // namespace vell

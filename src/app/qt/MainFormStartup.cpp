@@ -41,11 +41,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    // The settings are loaded here (settings store), before the first page is made.
-    LoadRecentDocuments();
-    ApplyMultiLinePages();
-    pnlStatus->setVisible(view_.ShowStatusBar);
-    NewPage({});  // the start-up page
+    ReadSettings();  // before the first page is made
+    NewPage({});     // the start-up page
     ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
 }
 
@@ -90,8 +87,7 @@ bool TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::FormClose() {
-    // The settings are saved here (settings store), then the records go.
-    SaveRecentDocuments();
+    WriteSettings();  // before the records go
     closed_ = true;
     for (auto& [sheet, page] : pages_)
         page.memo->disconnect(this);

@@ -98,11 +98,16 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SearchAgain:
             return [this] { SearchAgain1Click(); };
 
-        // Settings, options and shell
-        case Command::Options:
+        // Shell (MainFormShell.cpp)
         case Command::Run:
+            return [this] { Run1Click(); };
         case Command::RunTextAtCursor:
+            return [this] { RunTextAtCursor1Click(); };
         case Command::SendMail:
+            return [this] { SendMail1Click(); };
+
+        // Settings and options
+        case Command::Options:
             return {};
 
         // Printing

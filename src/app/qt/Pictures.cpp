@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/CommandTable.h"
+#include "app/ProgramInfo.h"
 
 // The pictures live in a static library: their resource must be registered by hand.
 static void RegisterPictures() {
@@ -60,7 +61,9 @@ QIcon Picture(int index) {
 
 QIcon ApplicationPicture() {
     RegisterPictures();
-    return QIcon(QStringLiteral(":/icons/vell.png"));
+    // The installed icon in the desktop's theme, else the one built in.
+    return QIcon::fromTheme(QString::fromStdString(ApplicationId()),
+                            QIcon(QStringLiteral(":/icons/vell.png")));
 }
 
 }  // namespace vell

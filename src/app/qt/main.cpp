@@ -1,22 +1,46 @@
-#include <QDir>
+#include <cstdio>
 #include <exception>
 
+#include "app/ProgramInfo.h"
+#include "app/ProgramOptions.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/VellApplication.h"
-#include "base/qt/QtStrings.h"
 #include "platform/qt/QtPrompts.h"
 #include "settings/qt/QtSettingsStore.h"
 #include "settings/qt/QtShell.h"
 #include "text/qt/QtClipboard.h"
 
 int main(int argc, char** argv) {
+    // The options are read before the application object exists, so that --help and
+    // --version work without a display. File names stay the bytes they were given.
+    const vell::ProgramOptions options =
+        vell::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+    switch (options.action) {
+        case vell::ProgramOptions::Action::ShowHelp:
+            std::fputs(vell::UsageText().c_str(), stdout);
+            return 0;
+        case vell::ProgramOptions::Action::ShowVersion:
+            std::fputs(vell::VersionText().c_str(), stdout);
+            return 0;
+        case vell::ProgramOptions::Action::Reject:
+            std::fputs(options.error.c_str(), stderr);
+            return 2;
+        case vell::ProgramOptions::Action::Run:
+            break;
+    }
+
+    // Qt sees only the program name: it would otherwise take file names such as
+    // "-style" or "-display" after "--" for its own options.
+    int qtArgc = 1;
     vell::QtPrompts prompts;
-    vell::VellApplication app(argc, argv, prompts);
+    vell::VellApplication app(qtArgc, argv, prompts);
     try {
         QApplication::setOrganizationName(QStringLiteral("Korvan"));
         QApplication::setApplicationName(QStringLiteral("Vell"));
         QApplication::setApplicationDisplayName(QStringLiteral("Vell"));
+        QApplication::setApplicationVersion(QString::fromStdString(vell::ProgramVersion()));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(vell::ApplicationId()));
         QApplication::setWindowIcon(vell::ApplicationPicture());
 
         vell::QtClipboard clipboard;
@@ -25,11 +49,7 @@ int main(int argc, char** argv) {
         if (!settings.DamageReport().empty())
             prompts.Warn(settings.DamageReport());
         vell::TMainForm mainForm({&prompts, &clipboard, &shell, &settings});
-        std::vector<std::string> arguments;
-        const QStringList args = QApplication::arguments();
-        for (qsizetype i = 1; i < args.size(); ++i)
-            arguments.push_back(vell::QStringToFileName(args[i]));
-        mainForm.SetCommandLine(std::move(arguments));
+        mainForm.SetCommandLine(options.fileArguments);
         mainForm.show();
         QApplication::exec();
         return 0;

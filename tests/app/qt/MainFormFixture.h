@@ -11,6 +11,7 @@
 #include "app/qt/MainCode.h"
 #include "support/FakeClipboard.h"
 #include "support/FakePrompts.h"
+#include "support/FakeShell.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell::test {
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         prompts.shown.clear();
         prompts.answers.clear();
-        form = std::make_unique<TMainForm>(MainFormServices{&prompts, &clipboard});
+        form = std::make_unique<TMainForm>(MainFormServices{&prompts, &clipboard, &shell});
         form->show();
     }
     void TearDown() override {
@@ -82,6 +83,7 @@ protected:
     // The application's handler shows errors here, so the form uses it too.
     FakePrompts& prompts = ApplicationPrompts();
     FakeClipboard clipboard;
+    FakeShell shell;
     std::unique_ptr<TMainForm> form;
 };
 

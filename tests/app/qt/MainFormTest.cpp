@@ -84,10 +84,9 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
 }
 
 TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // Printing, the Options dialog and the shell commands come with their subsystems.
-    const std::set<Command> unbuilt = {
-        Command::PageSetup, Command::PrintPreview,    Command::Print,  Command::SendMail,
-        Command::Run,       Command::RunTextAtCursor, Command::Options};
+    // Printing and the Options dialog come with their subsystems.
+    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview, Command::Print,
+                                       Command::Options};
     for (std::size_t i = 0; i < CommandCount; ++i) {
         const auto command = static_cast<Command>(i);
         EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
@@ -107,7 +106,7 @@ TEST_F(MainFormTest, StartUpCaptionsAndStatusPanels) {
     EXPECT_EQ(Child<QLabel>("pnlInsert")->text(), QStringLiteral("Insert"));
     EXPECT_EQ(Child<QPushButton>("StartBtn")->text(), QStringLiteral("&Start"));
     EXPECT_TRUE(Child<QPushButton>("StartBtn")->font().bold());
-    EXPECT_FALSE(Child<QLineEdit>("edtCmd")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>("edtCmd")->isEnabled());
 
     form->NewPage("/tmp/some dir/Notes.txt");
     EXPECT_EQ(Caption(form.get()), "/tmp/some dir/Notes.txt");
