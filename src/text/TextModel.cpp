@@ -685,6 +685,14 @@ TextPieces TextModel::ReplaceTaking(std::size_t start, std::size_t length, std::
     constexpr std::size_t kMoveBlocksFrom = 256 * 1024;
     Impl& d = *impl_;
     const std::size_t insertSize = pieces ? PiecesSize(*pieces) : text.size();
+    if (editListener_) {
+        std::vector<std::string_view> inserted;
+        if (pieces)
+            inserted.assign(pieces->begin(), pieces->end());
+        else
+            inserted.push_back(text);
+        editListener_->TextReplacing(start, length, inserted);
+    }
     TextPieces removed;
     if (length + insertSize < kMoveBlocksFrom) {
         if (length > 0)
@@ -1099,6 +1107,8 @@ void TextModel::FinishWholeTextWrite() {
     history_.Clear(/*saved=*/true);
     openStep_ = nullptr;
     typingRun_ = false;
+    if (editListener_)
+        editListener_->TextRewritten();
     NotifyTextChanged();
     ScrollCaretIntoView();
 }

@@ -28,6 +28,17 @@ public:
     virtual void ScrollCaretRequested() = 0;
 };
 
+/// Told of every change of the text as it happens, for a journal kept beside it.
+class TextEditListener {
+public:
+    virtual ~TextEditListener() = default;
+    /// `removed` characters at `pos` are about to be replaced by `inserted` (in pieces).
+    virtual void TextReplacing(std::size_t pos, std::size_t removed,
+                               const std::vector<std::string_view>& inserted) = 0;
+    /// The whole text was written (loaded or set): no edit leads to it.
+    virtual void TextRewritten() = 0;
+};
+
 /// Pixel width of each of the 256 code-page characters in the display font.
 using AdvanceTable = std::array<int, 256>;
 
@@ -55,6 +66,7 @@ public:
 
     void SetObserver(TextModelObserver* observer) { observer_ = observer; }
     void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+    void SetEditListener(TextEditListener* listener) { editListener_ = listener; }
 
     // --- TextControl ---
     std::size_t SelStart() const override;
@@ -207,6 +219,7 @@ private:
     AdvanceTable advances_{};
     TextModelObserver* observer_ = nullptr;
     Clipboard* clipboard_ = nullptr;
+    TextEditListener* editListener_ = nullptr;
 };
 
 }  // namespace vell
