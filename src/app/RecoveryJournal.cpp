@@ -130,6 +130,51 @@ RecoveredPage ReadJournal(std::string_view bytes) {
     return page;
 }
 
+std::string RecoveryFolder(const char* xdgStateHome, const char* home) {
+    // The base-directory rules: a relative XDG path is to be ignored.
+    std::string state = xdgStateHome && xdgStateHome[0] == '/' ? xdgStateHome : "";
+    if (state.empty())
+        state = std::string(home ? home : "") + "/.local/state";
+    return state + "/vell/recovery";
+}
+
+std::string JournalName(long pid, int serial) {
+    return std::to_string(pid) + "-" + std::to_string(serial) + ".journal";
+}
+
+std::vector<std::string> OrphanJournals(std::vector<std::string> names,
+                                        const std::function<bool(long pid)>& running) {
+    std::vector<std::string> orphans;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        constexpr std::string_view kSuffix = ".journal";
+        if (name.size() <= kSuffix.size() ||
+            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+            continue;
+        long pid = 0;
+        const auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+        if (ec != std::errc() || *ptr != '-' || pid <= 0)
+            continue;
+        if (!running(pid))
+            orphans.push_back(name);
+    }
+    return orphans;
+}
+
+bool SameProgramRunning(long pid) {
+    const auto comm = [](const std::string& process) {
+        std::FILE* file = std::fopen(("/proc/" + process + "/comm").c_str(), "r");
+        if (!file)
+            return std::string();
+        char buffer[64] = {};
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+        std::fclose(file);
+        return std::string(buffer, n);
+    };
+    const std::string theirs = comm(std::to_string(pid));
+    return !theirs.empty() && theirs == comm("self");
+}
+
 // --- JournalFile ---------------------------------------------------------------------------
 
 JournalFile::JournalFile(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
@@ -225,6 +270,7 @@ RecoveryRecorder::RecoveryRecorder(TextModel& model, std::string path)
 
 RecoveryRecorder::~RecoveryRecorder() {
     model_.SetEditListener(nullptr);
+    Discard();  // a page closed, or the program ending cleanly, leaves no journal
 }
 
 void RecoveryRecorder::SetHeader(const RecoveryHeader& header) {
@@ -275,6 +321,11 @@ void RecoveryRecorder::Flush() {
         file_->Write(std::move(gathered_), /*replace=*/false);
     }
     gathered_.clear();
+}
+
+void RecoveryRecorder::MarkChanged() {
+    active_ = true;
+    needWholeText_ = true;
 }
 
 void RecoveryRecorder::Discard() {

@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -34,6 +36,16 @@ std::string WholeText(std::string_view text);
 std::string Replace(std::size_t pos, std::size_t removed,
                     const std::vector<std::string_view>& inserted);
 }  // namespace journal
+
+/// Where journals live: $XDG_STATE_HOME/vell/recovery, else ~/.local/state/vell/recovery.
+std::string RecoveryFolder(const char* xdgStateHome, const char* home);
+/// A journal's file name: the process that keeps it, then a number of its own.
+std::string JournalName(long pid, int serial);
+/// Journals in `names` whose process is not running (by `running(pid)`), in order.
+std::vector<std::string> OrphanJournals(std::vector<std::string> names,
+                                        const std::function<bool(long pid)>& running);
+/// Whether `pid` is a process running this same program.
+bool SameProgramRunning(long pid);
 
 /// A page rebuilt from a journal.
 struct RecoveredPage {
@@ -95,6 +107,8 @@ public:
     bool Active() const { return active_; }
     /// Sends what was gathered to the writer; starts the journal on the first change.
     void Flush();
+    /// A page restored from a journal has changes before any edit.
+    void MarkChanged();
     /// The page was saved or is closed: the journal goes.
     void Discard();
     JournalFile* File() { return file_.get(); }
@@ -110,7 +124,7 @@ private:
     std::unique_ptr<JournalFile> file_;
     std::string gathered_;
     bool active_ = false;
-    bool needWholeText_ = false;  ///< the journal must start again from the whole text
+    bool needWholeText_ = true;  ///< the journal must start again from the whole text
 };
 
 }  // namespace vell

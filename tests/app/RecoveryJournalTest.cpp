@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "support/FakeClipboard.h"
 #include "support/TempFolder.h"
 #include "text/UndoStepScope.h"
@@ -57,6 +59,13 @@ TEST_F(RecoveryJournalTest, EditsOfEveryKindRebuildTheSameText) {
     page = FlushAndRead();  // appended edits
     EXPECT_TRUE(page.complete);
     EXPECT_EQ(page.text, model.Text());
+}
+
+TEST_F(RecoveryJournalTest, AnUntitledPageStartsFromNothing) {
+    model.TypeText("new page");  // never written as a whole
+    const RecoveredPage page = FlushAndRead();
+    EXPECT_TRUE(page.complete);
+    EXPECT_EQ(page.text, "new page");
 }
 
 TEST_F(RecoveryJournalTest, TypingInABigTextWritesWhatWasTyped) {
@@ -137,6 +146,19 @@ TEST(RecoveryJournal, ADamagedJournalGivesWhatItsWholeRecordsGive) {
         EXPECT_FALSE(page.complete);
         EXPECT_EQ(page.text, c.text);
     }
+}
+
+TEST(RecoveryJournal, FolderAndOrphans) {
+    EXPECT_EQ(RecoveryFolder("/state", "/home/u"), "/state/vell/recovery");
+    EXPECT_EQ(RecoveryFolder("relative", "/home/u"), "/home/u/.local/state/vell/recovery");
+    EXPECT_EQ(RecoveryFolder(nullptr, "/home/u"), "/home/u/.local/state/vell/recovery");
+    EXPECT_EQ(JournalName(42, 3), "42-3.journal");
+    const auto running = [](long pid) { return pid == 7; };
+    EXPECT_EQ(OrphanJournals({"9-1.journal", "7-1.journal", "8-2.journal", "x-1.journal",
+                              "9-1.journal.new", "5-1.txt"},
+                             running),
+              (std::vector<std::string>{"8-2.journal", "9-1.journal"}));
+    EXPECT_TRUE(SameProgramRunning(::getpid()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "app/RecoveryJournal.h"
 #include "print/PrintSettings.h"
 #include "search/FindOptions.h"
 #include "settings/WindowPlacement.h"
@@ -47,6 +49,8 @@ struct MainFormServices {
     Clipboard* clipboard = nullptr;
     Shell* shell = nullptr;             ///< none: nothing is handed to the desktop
     SettingsStore* settings = nullptr;  ///< none: the recent list is not kept
+    /// Where unsaved pages are journaled against a crash; empty: they are not.
+    std::string recoveryFolder = {};
 };
 
 /// The main window: Start button, tool buttons, status bar and one tab page per document.
@@ -291,7 +295,17 @@ private:
     struct PageRecord {
         std::unique_ptr<TMemoProperties> properties;
         MemoControl* memo = nullptr;
+        std::unique_ptr<RecoveryRecorder> recovery;
     };
+
+    // MainFormRecovery.cpp
+    /// Starts the page's crash journal (kept only while it has unsaved changes).
+    void StartRecovery(PageRecord& page);
+    /// Journals are written about a second after the last change.
+    void ScheduleRecoveryFlush();
+    void FlushRecovery();
+    /// Offers back the pages of journals that no running Vell keeps.
+    void OfferRecovery();
 
     MainFormServices services_;
 
@@ -347,6 +361,8 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool altAlone_ = false;
+    QTimer* recoveryTimer_ = nullptr;
+    int journalSerial_ = 0;
 };
 
 }  // namespace vell

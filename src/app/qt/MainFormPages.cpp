@@ -60,7 +60,8 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     properties->TabSize = pageDefaults_.LastTabSize;
     properties->InsertMode = pageDefaults_.LastInsertMode;
     SetTabStops(memo, properties->TabSize);
-    pages_[sheet] = PageRecord{std::move(properties), memo};
+    PageRecord& page = pages_[sheet] = PageRecord{std::move(properties), memo, nullptr};
+    StartRecovery(page);
     {
         const auto guard = HoldPageChange(pageChangeSuppressed_);
         PageCtrl->addTab(sheet, FileNameToQString(DisplayName(fileName)));

@@ -44,6 +44,7 @@ void TMainForm::FormShow() {
     ReadSettings();  // before the first page is made
     NewPage({});     // the start-up page
     ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
+    OfferRecovery();
 }
 
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,

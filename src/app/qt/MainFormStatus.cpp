@@ -20,6 +20,7 @@ void TMainForm::UpdateStatus() {
 }
 
 void TMainForm::MemoChange() {
+    ScheduleRecoveryFlush();
     UpdateStatus();
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/ProgramInfo.h"
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
         vell::QtSettingsStore settings;
         if (!settings.DamageReport().empty())
             prompts.Warn(settings.DamageReport());
-        vell::TMainForm mainForm({&prompts, &clipboard, &shell, &settings});
+        vell::TMainForm mainForm(
+            {&prompts, &clipboard, &shell, &settings,
+             vell::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
         mainForm.SetCommandLine(options.fileArguments);
         mainForm.show();
         QApplication::exec();
