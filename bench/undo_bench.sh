@@ -8,3 +8,5 @@ for scenario in sort replace; do
     echo "-- $scenario"
     "$build/bench/undo_probe" "$scenario"
 done
+echo "-- typing with the crash journal (aim: no key slower by more than 2 ms)"
+"$build/bench/recovery_probe"

@@ -188,16 +188,17 @@ JournalFile::~JournalFile() {
     thread_.join();
 }
 
-void JournalFile::Write(std::string bytes, bool replace) {
+void JournalFile::Write(std::vector<std::string> pieces, bool replace) {
     {
         std::lock_guard lock(mutex_);
         if (replace) {
-            pending_ = std::move(bytes);
+            pending_.clear();
             pendingReplace_ = true;
-            size_ = pending_.size();
-        } else {
-            size_ += bytes.size();
-            pending_ += bytes;
+            size_ = 0;
+        }
+        for (std::string& piece : pieces) {
+            size_ += piece.size();
+            pending_.push_back(std::move(piece));
         }
     }
     wake_.notify_all();
@@ -219,7 +220,7 @@ void JournalFile::Run() {
         wake_.wait(lock, [this] { return stop_ || !pending_.empty() || pendingReplace_; });
         if (pending_.empty() && !pendingReplace_)
             return;  // stopping with nothing left to write
-        std::string bytes = std::move(pending_);
+        std::vector<std::string> chunks = std::move(pending_);
         pending_.clear();
         const bool replace = pendingReplace_;
         pendingReplace_ = false;
@@ -235,16 +236,17 @@ void JournalFile::Run() {
         if (fd < 0) {
             failure = std::strerror(errno);
         } else {
-            std::size_t done = 0;
-            while (done < bytes.size()) {
-                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    failure = std::strerror(errno);
-                    break;
+            for (const std::string& bytes : chunks) {
+                std::size_t done = 0;
+                while (failure.empty() && done < bytes.size()) {
+                    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        failure = std::strerror(errno);
+                    else
+                        done += static_cast<std::size_t>(n);
                 }
-                done += static_cast<std::size_t>(n);
             }
             if (failure.empty() && ::fdatasync(fd) != 0)
                 failure = std::strerror(errno);
@@ -315,10 +317,18 @@ void RecoveryRecorder::Flush() {
     if (needWholeText_ || file_->Size() + gathered_.size() > limit) {
         RecoveryHeader header = header_;
         header.caret = model_.CaretPos();
-        file_->Write(journal::Header(header) + journal::WholeText(model_.Text()), /*replace=*/true);
+        // The text goes over as it is read, not copied into a record first.
+        std::string text = model_.Text();
+        std::vector<std::string> pieces;
+        pieces.push_back(journal::Header(header) + "T " + std::to_string(text.size()) + "\n");
+        pieces.push_back(std::move(text));
+        pieces.push_back("\n");
+        file_->Write(std::move(pieces), /*replace=*/true);
         needWholeText_ = false;
     } else if (!gathered_.empty()) {
-        file_->Write(std::move(gathered_), /*replace=*/false);
+        std::vector<std::string> pieces;
+        pieces.push_back(std::move(gathered_));
+        file_->Write(std::move(pieces), /*replace=*/false);
     }
     gathered_.clear();
 }

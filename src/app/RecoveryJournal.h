@@ -67,8 +67,9 @@ public:
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
 
-    /// Hands bytes to the writer; `replace` starts the file afresh with them.
-    void Write(std::string bytes, bool replace);
+    /// Hands bytes to the writer, in pieces taken over as they are; `replace` starts the
+    /// file afresh with them (all of them, or the old file stays).
+    void Write(std::vector<std::string> pieces, bool replace);
     /// Waits until everything handed over is on the disk (tests, a clean exit).
     void Drain();
     /// Bytes the file holds once the writer is done.
@@ -85,7 +86,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    std::string pending_;
+    std::vector<std::string> pending_;  ///< taken over as they come, never joined
     bool pendingReplace_ = false;
     bool busy_ = false;
     bool stop_ = false;
