@@ -35,7 +35,7 @@ TIERS = {
 }
 
 # Uses between subsystems of one tier that the design allows.
-PEER_USES = {("tools", "controls")}
+PEER_USES = {("tools", "controls"), ("print", "controls")}
 
 EDGE = re.compile(r"//\s*(\S+)\s*->\s*(\S+)\s*$")
 

@@ -18,6 +18,8 @@ enum class Command {
     PageSetup,
     PrintPreview,
     Print,
+    /// The button bar's Print: prints at once with the current copies and range.
+    PrintNow,
     SendMail,
     Run,
     Exit,

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -18,6 +21,26 @@ std::string Absolute(const std::string& path, const std::string& currentDirector
 }
 
 }  // namespace
+
+FileSystemView LocalFileSystem() {
+    return {[](const std::string& directory) {
+                std::vector<std::string> names;
+                DIR* dir = ::opendir(directory.c_str());
+                if (dir == nullptr)
+                    return names;
+                while (const dirent* entry = ::readdir(dir)) {
+                    const std::string name = entry->d_name;
+                    if (name != "." && name != "..")
+                        names.push_back(name);
+                }
+                ::closedir(dir);
+                return names;
+            },
+            [](const std::string& path) {
+                struct stat st {};
+                return ::stat(path.c_str(), &st) == 0;
+            }};
+}
 
 bool MatchesWildcard(const std::string& name, const std::string& pattern) {
     // Iterative match with one backtrack point: the position after the last '*'.

@@ -15,6 +15,10 @@ struct FileSystemView {
     std::function<bool(const std::string& path)> exists;
 };
 
+/// The file system itself, names as their bytes (a name that is not UTF-8 is found as
+/// it is).
+FileSystemView LocalFileSystem();
+
 /// What to do for one name of the command line.
 struct CommandLineItem {
     enum class Kind {

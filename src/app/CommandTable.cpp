@@ -180,7 +180,7 @@ std::vector<ToolButtonEntry> BuildToolButtons() {
         {Command::SaveAs, "btnSaveAs", "Save As", "SaveAs1Click", 84, 3, false},
         {Command::SaveAll, "btnSaveAll", "Save All", "SaveAll1Click", 108, 4, false},
         {Command::Close, "btnClose", "Close", "Close1Click", 132, 5, false},
-        {Command::Print, "btnPrint", "Print", "Print1Click", 164, 6, false},
+        {Command::PrintNow, "btnPrint", "Print", "Print1Click", 164, 6, false},
         {Command::PrintPreview, "btnPrntPreview", "Print Preview", "Print1Click", 188, 7, false},
         {Command::Undo, "btnUndo", "Undo", "Undo1Click", 220, 8, false},
         {Command::Redo, "btnRedo", "Redo", "Redo1Click", 244, 25, false},

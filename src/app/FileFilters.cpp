@@ -25,10 +25,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+std::string_view FileTypesInUse(std::string_view fileTypes) {
+    return fileTypes.empty() ? std::string_view(kBuiltInFileTypes) : fileTypes;
+}
+
 std::string DialogFilters(std::string_view fileTypes) {
-    if (fileTypes.empty())
-        fileTypes = kBuiltInFileTypes;
-    const auto items = Split(fileTypes, '|');
+    const auto items = Split(FileTypesInUse(fileTypes), '|');
     std::string result;
     for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
         std::string patterns;

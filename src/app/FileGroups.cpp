@@ -1,5 +1,7 @@
 #include "app/FileGroups.h"
 
+#include <filesystem>
+
 #include "base/CodePage.h"
 #include "base/FileNames.h"
 #include "text/LineBreaks.h"
@@ -22,10 +24,30 @@ std::vector<std::string> GroupMemberNames(const TextControl& groupPage) {
     return names;
 }
 
+std::string ResolveGroupMember(const std::string& member, const std::string& groupFileName,
+                               const std::string& currentFolder,
+                               const std::function<bool(const std::string&)>& exists) {
+    const std::filesystem::path name(member);
+    if (name.is_absolute())
+        return name.lexically_normal().string();
+    const std::string inCurrent = (std::filesystem::path(currentFolder) / name).lexically_normal();
+    if (exists(inCurrent))
+        return inCurrent;
+    const std::string groupFolder = ExtractFileDir(groupFileName);
+    if (!groupFolder.empty() && groupFolder.front() == '/') {
+        const std::string beside = (std::filesystem::path(groupFolder) / name).lexically_normal();
+        if (exists(beside))
+            return beside;
+    }
+    return inCurrent;
+}
+
 void OpenGroupMembers(const TextControl& groupPage,
+                      const std::function<std::string(const std::string&)>& resolve,
                       const std::function<bool(const std::string&)>& isOpen,
                       const std::function<void(const std::string&)>& openFile) {
-    for (const auto& name : GroupMemberNames(groupPage)) {
+    for (const auto& member : GroupMemberNames(groupPage)) {
+        const std::string name = resolve(member);
         if (!isOpen(name))
             openFile(name);
     }

@@ -5,6 +5,7 @@
 #include "app/DisplayName.h"
 #include "app/PageWriting.h"
 #include "app/ReadOnlyFile.h"
+#include "app/SaveNameChoice.h"
 #include "base/FileNames.h"
 #include "platform/Prompts.h"
 #include "text/TextControl.h"
@@ -15,15 +16,10 @@ SaveResult SaveDocument(TextControl& control, std::string& fileName, AskName ask
                         const SaveOptions& options, Prompts& prompts,
                         const SavedNotifier& onSaved) {
     if (askName == AskName::Yes || fileName.empty() || IsReadOnlyFile(fileName, prompts)) {
-        FileDialogRequest request;
-        request.title = "Save File";
-        request.fileName = fileName;
-        request.folder = ExtractFileDir(fileName);
-        request.filters = options.dialogFilters;
-        const auto chosen = prompts.SaveFileName(request);
+        const auto chosen = ChooseSaveName(fileName, options.dialogFilters, prompts);
         if (!chosen)
             return SaveResult::Cancelled;
-        fileName = WithDefaultExtension(*chosen);
+        fileName = *chosen;
     }
 
     try {

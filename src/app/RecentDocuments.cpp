@@ -14,8 +14,7 @@ constexpr const char* kSection = "RecentFiles";
 constexpr int kMostStoredNames = 1000;
 }  // namespace
 
-RecentDocuments::RecentDocuments(Shell* shell, SameName sameName)
-    : shell_(shell), sameName_(std::move(sameName)) {}
+RecentDocuments::RecentDocuments(Shell* shell) : shell_(shell) {}
 
 void RecentDocuments::Add(const std::string& nameToAdd, TellShell tellShell,
                           const RecentDocumentOptions& options) {
@@ -27,9 +26,7 @@ void RecentDocuments::Add(const std::string& nameToAdd, TellShell tellShell,
     }
     if (options.addToShellMenu && tellShell == TellShell::Yes && shell_)
         shell_->AddToRecentDocuments(name);
-    const auto same = std::find_if(names_.begin(), names_.end(), [&](const std::string& listed) {
-        return sameName_(listed, name);
-    });
+    const auto same = std::find(names_.begin(), names_.end(), name);
     if (same != names_.end())
         names_.erase(same);
     names_.insert(names_.begin(), name);
@@ -58,8 +55,8 @@ void LoadRecentDocuments(RecentDocuments& list, SettingsStore& store,
     list.Add({}, TellShell::No, options);
     const int count = std::min(store.ReadInteger(kSection, "NumFiles", 0), kMostStoredNames);
     for (int i = 0; i < count; ++i) {
-        const std::string name =
-            TrimName(store.ReadString(kSection, "File" + std::to_string(i), ""));
+        const std::string name = StoredTextToFileName(
+            TrimName(store.ReadString(kSection, "File" + std::to_string(i), "")));
         if (!name.empty() && (!options.purgeNonExistentFiles || fileExists(name)))
             list.Append(name);
     }
@@ -72,7 +69,7 @@ void SaveRecentDocuments(const RecentDocuments& list, SettingsStore& store) {
     const auto& names = list.Names();
     store.WriteInteger(kSection, "NumFiles", static_cast<int>(names.size()));
     for (std::size_t i = 0; i < names.size(); ++i)
-        store.WriteString(kSection, "File" + std::to_string(i), names[i]);
+        store.WriteString(kSection, "File" + std::to_string(i), FileNameToStoredText(names[i]));
 }
 
 }  // namespace vell

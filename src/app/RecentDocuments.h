@@ -25,14 +25,12 @@ struct RecentMenuEntry {
 
 enum class TellShell { No, Yes };
 
-/// The recent-documents list, most recent first; a name is held at most once,
-/// whatever the case of its letters.
+/// The recent-documents list, most recent first; a name is held at most once. Names
+/// are compared byte for byte, as the file system does: "A.txt" and "a.txt" are two
+/// files.
 class RecentDocuments {
 public:
-    /// True when two names are the same without regard to letter case.
-    using SameName = std::function<bool(const std::string&, const std::string&)>;
-
-    RecentDocuments(Shell* shell, SameName sameName);
+    explicit RecentDocuments(Shell* shell);
 
     /// Puts the name at the top. An empty name, or a maximum of 0, empties the list.
     /// A list longer than the maximum loses one name, its last, per addition.
@@ -51,7 +49,6 @@ public:
 
 private:
     Shell* shell_;
-    SameName sameName_;
     std::vector<std::string> names_;
 };
 

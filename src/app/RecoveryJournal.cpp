@@ -272,7 +272,8 @@ RecoveryRecorder::RecoveryRecorder(TextModel& model, std::string path)
 
 RecoveryRecorder::~RecoveryRecorder() {
     model_.SetEditListener(nullptr);
-    Discard();  // a page closed, or the program ending cleanly, leaves no journal
+    if (!kept_)
+        Discard();  // a page closed, or the program ending cleanly, leaves no journal
 }
 
 void RecoveryRecorder::SetHeader(const RecoveryHeader& header) {
@@ -331,6 +332,13 @@ void RecoveryRecorder::Flush() {
         file_->Write(std::move(pieces), /*replace=*/false);
     }
     gathered_.clear();
+}
+
+void RecoveryRecorder::Keep() {
+    Flush();
+    if (file_)
+        file_->Drain();
+    kept_ = active_;
 }
 
 void RecoveryRecorder::MarkChanged() {

@@ -110,6 +110,9 @@ public:
     void Flush();
     /// A page restored from a journal has changes before any edit.
     void MarkChanged();
+    /// The program is stopped by the system with unsaved pages: the journal is brought
+    /// up to date and stays, for the next start to offer back.
+    void Keep();
     /// The page was saved or is closed: the journal goes.
     void Discard();
     JournalFile* File() { return file_.get(); }
@@ -125,7 +128,8 @@ private:
     std::unique_ptr<JournalFile> file_;
     std::string gathered_;
     bool active_ = false;
-    bool needWholeText_ = true;  ///< the journal must start again from the whole text
+    bool needWholeText_ = true;
+    bool kept_ = false;  ///< the journal must start again from the whole text
 };
 
 }  // namespace vell

@@ -9,7 +9,7 @@ namespace vell {
 // folders.
 
 /// The extension from the last dot of the last path component on, dot included; empty
-/// when that component has no dot.
+/// when that component has no dot but a leading one (".bashrc" has no extension).
 std::string FileExtension(std::string_view name);
 
 /// The name without its folder part.
@@ -30,5 +30,14 @@ std::string TrimName(std::string_view name);
 
 /// True when both extensions are equal without regard to ASCII letter case.
 bool SameExtension(std::string_view a, std::string_view b);
+
+/// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view bytes);
+
+/// A file name as text for a store that holds only UTF-8: valid names as they are,
+/// other byte sequences (and names that look like the encoded form) as ":hex:" and
+/// their bytes in hexadecimal. StoredTextToFileName gives the same bytes back.
+std::string FileNameToStoredText(std::string_view name);
+std::string StoredTextToFileName(std::string_view text);
 
 }  // namespace vell

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 
 #include "base/FileError.h"
 #include "base/FileNames.h"
+#include "base/InPlaceWrite.h"
 
 namespace vell {
 
@@ -19,20 +19,6 @@ constexpr std::size_t kBufferSize = 1 << 20;
 std::string FolderOf(const std::string& name) {
     const std::string dir = ExtractFileDir(name);
     return dir.empty() ? std::string(".") : dir;
-}
-
-/// Creates a new, empty, hidden file beside `name`; the mode is filtered by the umask
-/// like any new file's.
-int CreateTempBeside(const std::string& name, std::string& tempName) {
-    static std::mt19937 random(std::random_device{}());
-    const std::string stem = FolderOf(name) + "/." + ExtractFileName(name) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = stem + std::to_string(random() % 1000000) + ".tmp";
-        const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
 }
 
 void SyncFolder(const std::string& name) {
@@ -64,20 +50,15 @@ bool WriteFully(int fd, std::string_view bytes, int& error) {
 /// A second name for the old file's contents: a hard link where the file system has
 /// them, else a copy. Returns 0 or an errno value.
 int PreserveOldVersion(const std::string& target, const struct stat& old, std::string& keptName) {
-    const int fd = CreateTempBeside(target, keptName);
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    ::unlink(keptName.c_str());
-    if (::link(target.c_str(), keptName.c_str()) == 0)
+    const std::string folder = FolderOf(target);
+    if (LinkUnderStagingName(target, folder, keptName) == 0)
         return 0;
 
     const int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
-    const int out = ::open(keptName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        const int error = errno;
+    StagingFile copy;
+    if (const int error = CreateStagingFile(folder, copy)) {
         ::close(in);
         return error;
     }
@@ -91,19 +72,32 @@ int PreserveOldVersion(const std::string& target, const struct stat& old, std::s
             error = errno;
             break;
         }
-        if (got == 0 || !WriteFully(out, {chunk, static_cast<std::size_t>(got)}, error))
+        if (got == 0 || !WriteFully(copy.fd, {chunk, static_cast<std::size_t>(got)}, error))
             break;
     }
-    if (error == 0 && ::fchmod(out, old.st_mode & 07777) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
     ::close(in);
-    if (::close(out) != 0 && error == 0)
+    if (error == 0 && ::fchmod(copy.fd, old.st_mode & 07777) != 0)
         error = errno;
-    if (error != 0)
-        ::unlink(keptName.c_str());
-    return error;
+    if (error == 0 && ::fsync(copy.fd) != 0)
+        error = errno;
+    if (error == 0)
+        error = NameStagingFile(folder, copy);
+    if (error != 0) {
+        DiscardStagingFile(copy);
+        return error;
+    }
+    keptName = copy.name;
+    ::close(copy.fd);
+    return 0;
+}
+
+/// Only regular files are replaced: saving over a pipe, socket or device would put a
+/// regular file in its place.
+void RefuseIfNotRegular(const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        ThrowFileError(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        throw EFileError("Not a regular file");
 }
 
 }  // namespace
@@ -131,12 +125,15 @@ std::string FollowSymbolicLinks(const std::string& name) {
 
 SafeFileWriter::SafeFileWriter(const std::string& fileName, BackupPolicy backup)
     : target_(FollowSymbolicLinks(fileName)), backup_(backup) {
+    IgnoreFileSizeSignal();
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        ThrowFileError(EISDIR);
-    fd_ = CreateTempBeside(target_, temp_);
-    if (fd_ < 0)
-        ThrowFileError(errno);
+    if (::stat(target_.c_str(), &st) == 0) {
+        RefuseIfNotRegular(st);
+        inPlace_ = MustWriteInPlace(target_, st);
+    }
+    folder_ = inPlace_ ? PrivateCacheFolder() : FolderOf(target_);
+    if (const int error = CreateStagingFile(folder_, staging_))
+        ThrowFileError(error);
     buffer_.reserve(kBufferSize);
 }
 
@@ -145,20 +142,16 @@ SafeFileWriter::~SafeFileWriter() {
 }
 
 void SafeFileWriter::Discard() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    if (!temp_.empty())
-        ::unlink(temp_.c_str());
-    temp_.clear();
+    DiscardStagingFile(staging_);
 }
 
 void SafeFileWriter::WriteAll(std::string_view bytes) {
     int error = 0;
-    if (!WriteFully(fd_, bytes, error)) {
+    if (!WriteFully(staging_.fd, bytes, error)) {
         Discard();
         ThrowFileError(error);
     }
+    size_ += bytes.size();
 }
 
 void SafeFileWriter::Flush() {
@@ -167,7 +160,7 @@ void SafeFileWriter::Flush() {
 }
 
 void SafeFileWriter::Write(std::string_view bytes) {
-    if (fd_ < 0)
+    if (staging_.fd < 0)
         throw EFileError("The file is already closed");
     if (buffer_.size() + bytes.size() > kBufferSize) {
         Flush();
@@ -180,61 +173,77 @@ void SafeFileWriter::Write(std::string_view bytes) {
 }
 
 void SafeFileWriter::Commit() {
-    if (fd_ < 0)
+    if (staging_.fd < 0)
         throw EFileError("The file is already closed");
     Flush();
+
+    const auto fail = [this](int error) {
+        Discard();
+        ThrowFileError(error);
+    };
+    if (inPlace_) {
+        try {
+            WriteInPlace(target_, staging_.fd, size_, backup_ == BackupPolicy::KeepPrevious);
+        } catch (const EFileError&) {
+            Discard();
+            throw;
+        }
+        Discard();
+        return;
+    }
 
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     if (replacing) {
-        // Owner first: changing it clears the set-id bits that fchmod then restores.
-        // Only root may give a file away; others keep their own, which is fine.
-        (void)!::fchown(fd_, old.st_uid, old.st_gid);
-        if (::fchmod(fd_, old.st_mode & 07777) != 0) {
-            const int error = errno;
+        try {
+            RefuseIfNotRegular(old);  // something else may have taken the name meanwhile
+        } catch (const EFileError&) {
             Discard();
-            ThrowFileError(error);
+            throw;
         }
+        // Owner first: changing it clears the set-id bits that fchmod then restores.
+        // Only root may give a file away; for others MustWriteInPlace has made sure that
+        // the new file's owner and group are the old ones.
+        (void)!::fchown(staging_.fd, old.st_uid, old.st_gid);
+        if (::fchmod(staging_.fd, old.st_mode & 07777) != 0)
+            fail(errno);
     }
-    if (::fsync(fd_) != 0) {
-        const int error = errno;
-        Discard();
-        ThrowFileError(error);
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        const int error = errno;
-        Discard();
-        ThrowFileError(error);
-    }
+    if (::fsync(staging_.fd) != 0)
+        fail(errno);
+    if (const int error = NameStagingFile(folder_, staging_))
+        fail(error);
+    const int fd = staging_.fd;
+    staging_.fd = -1;
+    if (::close(fd) != 0)
+        fail(errno);
 
     const std::string backupName = BackupFileName(target_);
     std::string keptName;
     if (replacing && backup_ == BackupPolicy::KeepPrevious && backupName != target_) {
-        const int error = PreserveOldVersion(target_, old, keptName);
-        if (error != 0) {
-            Discard();
-            ThrowFileError(error);
-        }
+        if (const int error = PreserveOldVersion(target_, old, keptName))
+            fail(error);
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (::rename(staging_.name.c_str(), target_.c_str()) != 0) {
         const int error = errno;
-        if (!keptName.empty())
+        if (!keptName.empty()) {
             ::unlink(keptName.c_str());
-        Discard();
-        ThrowFileError(error);
+            ForgetStagingName(keptName);
+        }
+        fail(error);
     }
-    temp_.clear();
+    ForgetStagingName(staging_.name);
+    staging_.name.clear();
     if (!keptName.empty() && ::rename(keptName.c_str(), backupName.c_str()) != 0) {
         // Put the old version back under its name: the save has not happened.
         // Should that fail too, the old version stays under its temporary name rather
         // than being lost.
         const int error = errno;
-        (void)::rename(keptName.c_str(), target_.c_str());
+        if (::rename(keptName.c_str(), target_.c_str()) == 0)
+            ForgetStagingName(keptName);
         SyncFolder(target_);
         ThrowFileError(error);
     }
+    ForgetStagingName(keptName);
     SyncFolder(target_);
 }
 

@@ -102,6 +102,7 @@ public:
     /// Page at a 0-based index.
     TMetafile& GetPage(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
     void Add(std::unique_ptr<TMetafile> page) { pages_.push_back(std::move(page)); }
+    void RemoveLast() { pages_.pop_back(); }
     void Clear() { pages_.clear(); }
 
 private:

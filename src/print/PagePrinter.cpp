@@ -274,14 +274,18 @@ void TPagePrinter::SetMeasureUnit(TMeasureUnit unit) {
     }
     FMeasureUnit = unit;
     if (!FConstructing) {
-        const double factor =
-            unit == TMeasureUnit::muMillimeters ? kMillimetresPerInch : 1.0 / kMillimetresPerInch;
-        SetMarginTop(FMarginTop * factor);
-        SetMarginBottom(FMarginBottom * factor);
-        SetMarginLeft(FMarginLeft * factor);
-        SetMarginRight(FMarginRight * factor);
-        FPageBorderOffset *= factor;
-        FDefaultColWidth *= factor;
+        // Dividing, not multiplying by the reciprocal: 25.4 mm turns back into 1 inch
+        // exactly.
+        auto convert = [unit](double v) {
+            return unit == TMeasureUnit::muMillimeters ? v * kMillimetresPerInch
+                                                       : v / kMillimetresPerInch;
+        };
+        SetMarginTop(convert(FMarginTop));
+        SetMarginBottom(convert(FMarginBottom));
+        SetMarginLeft(convert(FMarginLeft));
+        SetMarginRight(convert(FMarginRight));
+        FPageBorderOffset = convert(FPageBorderOffset);
+        FDefaultColWidth = convert(FDefaultColWidth);
     }
     RefreshProperties();
     ConvertFormats();

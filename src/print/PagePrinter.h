@@ -14,6 +14,7 @@
 #include "print/PreviewSurface.h"
 #include "print/PrintErrors.h"
 #include "print/PrintLocale.h"
+#include "print/PrintProgress.h"
 #include "print/PrintTypes.h"
 #include "print/PrinterDevice.h"
 
@@ -49,6 +50,9 @@ public:
 
     /// The window that shows the preview; none while the printer is used headless.
     void SetPreviewSurface(PreviewSurface* surface);
+    /// Shows the progress of Print and lets its Cancel button through; without one,
+    /// Print shows nothing and cannot be cancelled.
+    void SetProgressHost(PrintProgressHost* host) { FProgressHost = host; }
 
     // Loading stored settings: between BeginLoading and Loaded, friendly forms and the
     // automatic font flags are only stored; Loaded derives everything afterwards.
@@ -254,7 +258,18 @@ public:
     void ZoomToHeight();
     void ZoomToFit();
 
+    // --- Print job ------------------------------------------------------------------
+    /// Sends the recorded pages in the page range to the printer as one job; false when
+    /// the user cancelled.
+    bool Print();
+    /// Creates, updates or (with "<FINISH>") removes the progress dialog.
+    void UpdateProgressDlg(const std::string& message, unsigned pageNum, unsigned fromPage,
+                           unsigned toPage);
+    /// The Cancel button's handler: the job stops before the next page.
+    void OnCancelPrinting();
+
 private:
+    void SendPage(unsigned page, unsigned from, unsigned to, bool last);
     double Inches(double x) const;
     double FromInches(double inches) const;
     int PrinterDpiX() const;  ///< raises EPrinter without a printer
@@ -323,6 +338,8 @@ private:
     TPrintFont FFont;
 
     bool FCancelRequested = false;
+    PrintProgressHost* FProgressHost = nullptr;
+    std::unique_ptr<PrintProgressDialog> FProgressDlg;
     std::unique_ptr<TMetafileCanvas> FPageCanvas;
     std::unique_ptr<TMetafile> FScratchPage;  ///< FCurrentPage when it is a scratch page
     TMetafile* FCurrentPage = nullptr;
@@ -341,6 +358,9 @@ private:
     bool FFileOpen = false;
     int FExternalLeading = 0;
     int FUpdateCount = 0;
+    /// The page NewLine broke to, with its size then; 0 when anything came after.
+    int FBlankBreakPage = 0;
+    std::size_t FBlankBreakSize = 0;
     /// The text area in printer pixels, fixed while a document is written: margins and
     /// orientation cannot change then, and asking the printer for every line is slow.
     struct TextArea {

@@ -36,6 +36,7 @@ void TPagePrinter::FileWrite(std::string_view text) {
 
 void TPagePrinter::BeginDoc() {
     FDocArea.reset();
+    FBlankBreakPage = 0;
     RefreshProperties();
     FDocArea = TextArea{StartingLeft(), StartingTop(), PixelPrintWidth(), PixelPrintHeight()};
     FInDocument = true;
@@ -77,6 +78,16 @@ void TPagePrinter::EndDoc() {
         }
         return;
     }
+    // A text that fills its last page exactly broke to a page of its own that carries
+    // only the header and footer: that page is not part of the document.
+    const int count = FPageList->Count();
+    if (FBlankBreakPage > 1 && FBlankBreakPage == count && FCurrentPage != nullptr &&
+        FCurrentPage->ByteSize() == FBlankBreakSize) {
+        FPageCanvas.reset();
+        FCurrentPage = nullptr;
+        FPageList->RemoveLast();
+    }
+    FBlankBreakPage = 0;
     FinishPrintPage();
     CreateTempPage();
     SetPageNumber(1);
@@ -100,6 +111,11 @@ int TPagePrinter::NewLine() {
     FCurrentY += FLineHeight;
     if (!FFileOpen && !FInHeaderFooter && FCurrentY + FLineHeight >= PixelPrintHeight()) {
         NewPage();
+        // Remembered so that EndDoc can drop the page when nothing more is written.
+        if (FInDocument && !FPageIsScratch && FCurrentPage != nullptr) {
+            FBlankBreakPage = FPageList->Count();
+            FBlankBreakSize = FCurrentPage->ByteSize();
+        }
     } else {
         if (FFileOpen) {
             FileWrite("\r\n");

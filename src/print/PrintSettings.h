@@ -6,6 +6,8 @@
 
 namespace vell {
 
+class TPagePrinter;
+
 /// The page setup and print choices that outlive a run, as the settings store keeps
 /// them. The page printer takes them over whole when the settings are read and gives
 /// them back when they are written; the defaults here are the program's defaults.
@@ -29,5 +31,11 @@ struct PrintSettings {
 
     bool operator==(const PrintSettings&) const = default;
 };
+
+/// Gives `printer` the settings, in the order the store reads them. The printer's
+/// measure unit is inches.
+void ApplyPrintSettings(const PrintSettings& settings, TPagePrinter& printer);
+/// The settings as `printer` holds them.
+PrintSettings TakePrintSettings(const TPagePrinter& printer);
 
 }  // namespace vell

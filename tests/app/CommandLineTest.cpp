@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/CommandLine.h"
+#include "support/TempFolder.h"
 
 namespace vell {
 namespace {
@@ -99,6 +100,19 @@ TEST(ExpandCommandLine, ListsTheDirectoryPartOfTheArgument) {
     FakeTree tree = Tree();
     ExpandCommandLine({"/data/*.log", "rel/*.c"}, "/home/u", tree.View());
     EXPECT_EQ(tree.listed, (std::set<std::string>{"/data", "/home/u/rel"}));
+}
+
+TEST(ExpandCommandLine, NamesThatAreNotUtf8AreFoundAsTheyAre) {
+    test::TempFolder folder;
+    const std::string bad =
+        "bad\xFF\xFE"
+        "name.txt";
+    test::WriteBytes(folder / bad, "x");
+    const auto fs = LocalFileSystem();
+    EXPECT_TRUE(fs.exists(folder / bad));
+    const std::vector<CommandLineItem> open{{CommandLineItem::Kind::OpenFile, folder / bad, false}};
+    EXPECT_EQ(ExpandCommandLine({bad}, folder.path().string(), fs), open);
+    EXPECT_EQ(ExpandCommandLine({"bad*"}, folder.path().string(), fs), open);
 }
 
 TEST(MatchesWildcard, StarAndQuestionMark) {

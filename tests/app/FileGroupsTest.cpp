@@ -46,13 +46,53 @@ struct PageSet {
         TextModel group;
         group.SetText(file->second);
         OpenGroupMembers(
-            group,
+            group, [](const std::string& member) { return member; },
             [&](const std::string& member) {
                 return std::find(pages.begin(), pages.end(), member) != pages.end();
             },
             [&](const std::string& member) { Open(member); });
     }
 };
+
+TEST(FileGroups, RelativeMembersResolveAgainstTheCurrentThenTheGroupFolder) {
+    const auto exists = [](const std::string& name) {
+        return name == "/cwd/here.txt" || name == "/grp/sub/there.txt" || name == "/grp/g.gru" ||
+               name == "/cwd/both.txt" || name == "/grp/both.txt";
+    };
+    struct Case {
+        const char* member;
+        const char* resolved;
+    } cases[] = {
+        {"here.txt", "/cwd/here.txt"},
+        {"sub/there.txt", "/grp/sub/there.txt"},  // only beside the group file
+        {"both.txt", "/cwd/both.txt"},            // the current folder comes first
+        {"new.txt", "/cwd/new.txt"},              // found nowhere: a new page here
+        {"./g.gru", "/grp/g.gru"},
+        {"../x/../cwd/here.txt", "/cwd/here.txt"},
+        {"/abs/./a.txt", "/abs/a.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        EXPECT_EQ(ResolveGroupMember(c.member, "/grp/g.gru", "/cwd", exists), c.resolved);
+    }
+}
+
+TEST(FileGroups, AGroupListingItselfByARelativeNameOpensOnce) {
+    TextModel group;
+    group.SetText("g.gru\r\n./a.txt");
+    std::vector<std::string> pages{"/grp/g.gru"};
+    OpenGroupMembers(
+        group,
+        [](const std::string& member) {
+            return ResolveGroupMember(member, "/grp/g.gru", "/home",
+                                      [](const std::string& n) { return n.starts_with("/grp/"); });
+        },
+        [&](const std::string& name) {
+            return std::find(pages.begin(), pages.end(), name) != pages.end();
+        },
+        [&](const std::string& name) { pages.push_back(name); });
+    EXPECT_EQ(pages, (std::vector<std::string>{"/grp/g.gru", "/grp/a.txt"}));
+}
 
 TEST(FileGroups, EachGroupAndMemberOpensOnce) {
     struct Case {

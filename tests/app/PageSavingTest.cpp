@@ -5,6 +5,7 @@
 
 #include "app/PageSaving.h"
 #include "app/ReadOnlyFile.h"
+#include "base/CurrentFolder.h"
 #include "support/FakePrompts.h"
 #include "support/TempFolder.h"
 #include "text/TextModel.h"
@@ -80,6 +81,46 @@ TEST_F(PageSaving, ReadOnlyFileWarnsThenAsks) {
     ASSERT_EQ(::chmod(fileName.c_str(), 0644), 0);
     EXPECT_FALSE(IsReadOnlyFile(fileName, quiet));
     EXPECT_EQ(quiet.shown.size(), 1u);
+}
+
+TEST_F(PageSaving, ReadOnlyChoiceInTheDialogIsRefusedAndTheDialogComesBack) {
+    const std::string locked = folder / "locked.txt";
+    WriteBytes(locked, "locked");
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    prompts.saveAnswers.push_back(folder / "locked");  // ".txt" makes it the read-only file
+    prompts.saveAnswers.push_back(folder / "free.txt");
+    EXPECT_EQ(Save(), SaveResult::Saved);
+    EXPECT_EQ(fileName, folder / "free.txt");
+    EXPECT_EQ(ReadBytes(locked), "locked");
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(prompts.shown[0].text, "'locked.txt' is read only.");
+    ASSERT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(prompts.dialogs[1].fileName, folder / "locked");
+    // As the platform's dialogs do, the folder chosen becomes the current one.
+    EXPECT_EQ(CurrentFolder(), folder.path().string());
+    ChangeCurrentFolder("/");
+
+    // Cancelling the dialog that came back keeps the page as it was.
+    page.SetModified(true);
+    prompts.saveAnswers.push_back(locked);
+    prompts.saveAnswers.push_back(std::nullopt);
+    EXPECT_EQ(Save(AskName::Yes), SaveResult::Cancelled);
+    EXPECT_EQ(fileName, folder / "free.txt");
+    EXPECT_TRUE(page.Modified());
+    EXPECT_EQ(ReadBytes(locked), "locked");
+}
+
+TEST_F(PageSaving, WhatIsNotARegularFileIsNeverReplaced) {
+    fileName = folder / "pipe";
+    ASSERT_EQ(::mkfifo(fileName.c_str(), 0644), 0);
+    EXPECT_EQ(Save(), SaveResult::SaveFailed);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Unable to save 'pipe':\n\nNot a regular file");
+    EXPECT_TRUE(page.Modified());
+    struct stat st {};
+    ASSERT_EQ(::stat(fileName.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(PageSaving, FailedWriteReportsAndKeepsThePageAsItWas) {

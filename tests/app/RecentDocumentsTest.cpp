@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "app/RecentDocuments.h"
+#include "base/FileNames.h"
 #include "support/FakeSettingsStore.h"
 #include "support/FakeShell.h"
 
 namespace vell {
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 using Names = std::vector<std::string>;
 
@@ -33,11 +29,11 @@ TEST(RecentDocuments, AdditionRules) {
     } cases[] = {
         {"new name goes first", {"a", "b"}, "c", 10, {"c", "a", "b"}},
         {"listed name moves to the top", {"a", "b", "c"}, "c", 10, {"c", "a", "b"}},
-        {"case-only difference replaces, with its own letters",
+        {"names that differ in case are two files",
          {"a", "B.txt"},
-         "b.TXT",
+         "b.txt",
          10,
-         {"b.TXT", "a"}},
+         {"b.txt", "a", "B.txt"}},
         {"a full list drops its oldest", Numbered(10), "new", 10,
          [] {
              Names n = Numbered(9);
@@ -55,7 +51,7 @@ TEST(RecentDocuments, AdditionRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RecentDocuments list(nullptr, SameIgnoringCase);
+        RecentDocuments list(nullptr);
         for (const auto& name : c.before)
             list.Append(name);
         list.Add(c.added, TellShell::No, {.maxRecentDocs = c.max});
@@ -65,7 +61,7 @@ TEST(RecentDocuments, AdditionRules) {
 
 TEST(RecentDocuments, ShellIsToldOnlyWhenAskedAndAllowed) {
     test::FakeShell shell;
-    RecentDocuments list(&shell, SameIgnoringCase);
+    RecentDocuments list(&shell);
     list.Add("/d/a.txt", TellShell::Yes, {});
     list.Add("/d/b.txt", TellShell::No, {});
     list.Add("/d/c.txt", TellShell::Yes, {.addToShellMenu = false});
@@ -74,7 +70,7 @@ TEST(RecentDocuments, ShellIsToldOnlyWhenAskedAndAllowed) {
 }
 
 TEST(RecentDocuments, MenuEntries) {
-    RecentDocuments list(nullptr, SameIgnoringCase);
+    RecentDocuments list(nullptr);
     auto entries = list.MenuEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].caption, "(Empty)");
@@ -97,7 +93,7 @@ TEST(RecentDocuments, MenuEntries) {
 TEST(RecentDocuments, StoredListRoundTrip) {
     test::FakeSettingsStore store;
     store.WriteString("RecentFiles", "Stale", "x");
-    RecentDocuments list(nullptr, SameIgnoringCase);
+    RecentDocuments list(nullptr);
     list.Add("/d/b.txt", TellShell::No, {});
     list.Add("/d/a.txt", TellShell::No, {});
     SaveRecentDocuments(list, store);
@@ -107,10 +103,22 @@ TEST(RecentDocuments, StoredListRoundTrip) {
                                 {{"RecentFiles", "File1"}, "/d/b.txt"}}));
 
     test::FakeShell shell;
-    RecentDocuments loaded(&shell, SameIgnoringCase);
+    RecentDocuments loaded(&shell);
     LoadRecentDocuments(loaded, store, {}, [](const std::string&) { return true; });
     EXPECT_EQ(loaded.Names(), (Names{"/d/a.txt", "/d/b.txt"}));
     EXPECT_TRUE(shell.added.empty());
+
+    // A name that is not UTF-8 is stored as text the store keeps, and comes back
+    // byte for byte.
+    const std::string bytes =
+        "/d/bad\xFF\xFE"
+        "name.txt";
+    list.Add(bytes, TellShell::No, {});
+    SaveRecentDocuments(list, store);
+    EXPECT_TRUE(IsValidUtf8(store.values[{"RecentFiles", "File0"}]));
+    RecentDocuments again(nullptr);
+    LoadRecentDocuments(again, store, {}, [](const std::string&) { return true; });
+    EXPECT_EQ(again.Names(), (Names{bytes, "/d/a.txt", "/d/b.txt"}));
 }
 
 TEST(RecentDocuments, LoadingRules) {
@@ -148,7 +156,7 @@ TEST(RecentDocuments, LoadingRules) {
         test::FakeSettingsStore store;
         for (const auto& [name, value] : c.stored)
             store.WriteString("RecentFiles", name, value);
-        RecentDocuments list(nullptr, SameIgnoringCase);
+        RecentDocuments list(nullptr);
         list.Append("left over");
         LoadRecentDocuments(list, store, c.options, exists);
         EXPECT_EQ(list.Names(), c.loaded);

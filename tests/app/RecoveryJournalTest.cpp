@@ -110,6 +110,18 @@ TEST_F(RecoveryJournalTest, SavingWritingTheTextOrUndoingToTheSavedStateRemovesT
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(RecoveryJournal, AKeptJournalOutlivesItsRecorder) {
+    test::TempFolder folder;
+    const std::string path = folder / "journal";
+    TextModel model;
+    {
+        RecoveryRecorder recorder(model, path);
+        model.TypeText("stopped by the system");
+        recorder.Keep();
+    }
+    EXPECT_EQ(ReadJournal(ReadAll(path)).text, "stopped by the system");
+}
+
 TEST_F(RecoveryJournalTest, AJournalGrownPastItsTextStartsAgainFromIt) {
     model.SetText("short text");
     for (int i = 0; i < 3000; ++i) {

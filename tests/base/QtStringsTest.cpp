@@ -38,6 +38,18 @@ TEST(QtStrings, FileNamesReachTheFileSystemAsTheirBytes) {
     EXPECT_TRUE(FileNameToQString(name).endsWith(QStringLiteral("/r\u00E9sum\u00E9 \u20AC.txt")));
 }
 
+TEST(QtStrings, DroppedAddressesGiveTheFileNameBytes) {
+    // As a file manager sends them: bytes that are not UTF-8 stay percent-encoded.
+    EXPECT_EQ(LocalFileNameOf(QUrl(QStringLiteral("file:///d/bad%FF%FEname.txt"))),
+              "/d/bad\xFF\xFE"
+              "name.txt");
+    EXPECT_EQ(LocalFileNameOf(QUrl(QStringLiteral("file:///d/r%C3%A9sum%C3%A9%20%25.txt"))),
+              "/d/r\xC3\xA9sum\xC3\xA9 %.txt");
+    EXPECT_EQ(LocalFileNameOf(QUrl::fromLocalFile(QStringLiteral("/d/a b#c?.txt"))),
+              "/d/a b#c?.txt");
+    EXPECT_EQ(LocalFileNameOf(QUrl(QStringLiteral("https://example.org/a.txt"))), "");
+}
+
 TEST(CodePageQt, EveryByteSurvivesTheRoundTrip) {
     std::string all;
     for (int i = 0; i < 256; ++i)

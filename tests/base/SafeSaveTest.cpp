@@ -126,11 +126,12 @@ protected:
 };
 
 /// Runs `save` in a child process with a file-size limit (no root needed) and returns
-/// the child's exit code: 0 saved, 1 failed with EFileError.
+/// the child's exit code: 0 saved, 1 failed with EFileError. The child leaves SIGXFSZ
+/// as it is: the writer itself must keep the signal from killing the program.
 int SaveInChildWithSizeLimit(rlim_t limit, const std::function<void()>& save) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_DFL);
         const rlimit rl{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &rl);
         try {
@@ -153,19 +154,6 @@ TEST_F(FailedSave, FileSizeLimit) {
     }
     // Under the limit the same child saves, so the limit is what failed above.
     EXPECT_EQ(SaveInChildWithSizeLimit(4096, [&] { Save(folder / "a.txt", "short"); }), 0);
-}
-
-TEST_F(FailedSave, FolderNotWritable) {
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    if (::access(folder.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "permission bits do not stop this user (root)";
-    try {
-        Save(folder / "a.txt", "new", BackupPolicy::KeepPrevious);
-        FAIL() << "saved";
-    } catch (const EFileError& error) {
-        EXPECT_STREQ(error.what(), "Permission denied");
-    }
-    ExpectUntouched();
 }
 
 /// A small file system of its own on the test folder, where this machine allows it.

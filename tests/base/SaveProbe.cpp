@@ -1,8 +1,13 @@
 // Saves one text through SafeFileWriter, so that tests can run the save in a process
-// of its own under fault injection: save_probe FILE TEXT [backup]. Exit code 0 when
+// of its own under fault injection or a signal: save_probe FILE TEXT [backup|die]
+// [SIZE]. With SIZE the text is repeated up to that many bytes; "die" kills the process
+// with SIGKILL after the text is written and before it is committed. Exit code 0 when
 // saved, 1 with the reason on stderr when the save failed.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/FileError.h"
 #include "base/SafeFileWriter.h"
@@ -12,9 +17,19 @@ int main(int argc, char** argv) {
         return 2;
     try {
         const bool backup = argc > 3 && std::strcmp(argv[3], "backup") == 0;
+        const bool die = argc > 3 && std::strcmp(argv[3], "die") == 0;
+        std::string text = argv[2];
+        if (argc > 4 && !text.empty()) {
+            const std::size_t size = std::strtoull(argv[4], nullptr, 10);
+            while (text.size() < size)
+                text += text;
+            text.resize(size);
+        }
         vell::SafeFileWriter writer(
             argv[1], backup ? vell::BackupPolicy::KeepPrevious : vell::BackupPolicy::None);
-        writer.Write(argv[2]);
+        writer.Write(text);
+        if (die)
+            std::raise(SIGKILL);
         writer.Commit();
         return 0;
     } catch (const vell::EFileError& error) {

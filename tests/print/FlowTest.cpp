@@ -181,6 +181,36 @@ TEST_F(FlowTest, PrevLineStaysOnThePage) {
     prn.EndDoc();
 }
 
+TEST_F(FlowTest, ATextThatFillsItsLastPageExactlyEndsThere) {
+    struct Case {
+        const char* name;
+        int lines;
+        const char* footer;
+        int pages;
+    };
+    for (const Case& c :
+         {Case{"nine lines fill one page", 9, "", 1}, Case{"with a footer", 9, "&cPage &p", 1},
+          Case{"ten lines need two", 10, "&cPage &p", 2}, Case{"eighteen fill two", 18, "", 2}}) {
+        SCOPED_TRACE(c.name);
+        TPagePrinter prn(device, locale);
+        prn.SetFriendlyFooter(c.footer);
+        prn.SetLines(std::vector<std::string>(static_cast<std::size_t>(c.lines), "x"));
+        prn.BeginDoc();
+        prn.WriteLines(false);
+        prn.EndDoc();
+        EXPECT_EQ(prn.GetPageCount(), c.pages);
+    }
+    // Something drawn on the fresh page keeps it.
+    TPagePrinter prn(device, locale);
+    prn.BeginDoc();
+    for (int i = 0; i < 9; ++i) {
+        prn.WriteLine("x");
+    }
+    prn.GetCanvas().TextOut(0, 0, "mark");
+    prn.EndDoc();
+    EXPECT_EQ(prn.GetPageCount(), 2);
+}
+
 TEST_F(FlowTest, PageBreakFiresNewPageOnceAndNewLineTwice) {
     TPagePrinter prn(device, locale);
     int pages = 0;

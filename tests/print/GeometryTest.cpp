@@ -118,7 +118,8 @@ TEST_F(GeometryTest, SwitchingToMillimetresConvertsLengthsAndFormats) {
     EXPECT_EQ(prn.StartingLeft(), 450) << "the same paper position";
 
     prn.SetMeasureUnit(TMeasureUnit::muInches);
-    EXPECT_NEAR(prn.GetMarginLeft(), 1.0, 1e-12);
+    EXPECT_EQ(prn.GetMarginLeft(), 1.0) << "exactly, not 0.99999999999999989";
+    EXPECT_EQ(prn.GetPageBorderOffset(), 0.5);
     EXPECT_EQ(prn.GetTableFormat(), "<2|>-1");
 }
 

@@ -27,6 +27,11 @@ public:
     TPrinterOrientation orientation = TPrinterOrientation::poPortrait;
     std::string title;
     int copies = 1;
+    // The job: every call in order, and the pages drawn.
+    bool inJob = false;
+    bool failNewPage = false;
+    std::vector<std::string> job;
+    std::vector<const TMetafile*> drawn;
 
     void SetCharWidth(int w) { widths.fill(w); }
 
@@ -60,12 +65,30 @@ public:
     }
     int Copies() const override { return Check(copies); }
     void SetCopies(int c) override { copies = Check(c); }
-    bool Printing() const override { return false; }
-    void BeginDoc() override { Check(0); }
-    void EndDoc() override {}
-    void Abort() override {}
-    void NewPage() override {}
-    void DrawPage(const TMetafile&) override {}
+    bool Printing() const override { return inJob; }
+    void BeginDoc() override {
+        Check(0);
+        inJob = true;
+        job.push_back("BeginDoc");
+    }
+    void EndDoc() override {
+        inJob = false;
+        job.push_back("EndDoc");
+    }
+    void Abort() override {
+        inJob = false;
+        job.push_back("Abort");
+    }
+    void NewPage() override {
+        if (failNewPage) {
+            throw EPrinter("The printer is out of paper");
+        }
+        job.push_back("NewPage");
+    }
+    void DrawPage(const TMetafile& page) override {
+        drawn.push_back(&page);
+        job.push_back("Draw");
+    }
     int TextWidth(const TPrintFont&, std::string_view text) const override {
         int w = 0;
         for (char c : text) {

@@ -6,9 +6,9 @@ import unittest
 from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layering.py"
-spec = importlib.util.spec_from_file_location("check_layering", SCRIPT)
-layering = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(layering)
+module_source = importlib.util.spec_from_file_location("check_layering", SCRIPT)
+layering = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(layering)
 
 
 def graph(*edges):

@@ -72,8 +72,8 @@ public:
     void SetTextLimit(std::size_t) override {}
     bool WordWrap() const override { return false; }
     void SetWordWrap(bool) override {}
-    TAlignment Alignment() const override { return TAlignment::taLeftJustify; }
-    void SetAlignment(TAlignment) override {}
+    TAlignment Alignment() const override { return alignment_; }
+    void SetAlignment(TAlignment alignment) override { alignment_ = alignment; }
     ScrollBarMode ScrollBars() const override { return ScrollBarMode::Both; }
     void SetScrollBars(ScrollBarMode) override {}
     void SetTabStopWidth(int) override {}
@@ -83,6 +83,7 @@ public:
     int updateCount = 0;
 
 private:
+    TAlignment alignment_ = TAlignment::taLeftJustify;
     std::string text_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;

@@ -66,6 +66,24 @@ TEST(FormSave, NormalAndMaximisedWindowsComeBackAsTheyWere) {
     EXPECT_EQ(window.widget.geometry(), QRect(30, 40, 500, 300));
 }
 
+TEST(FormSave, AMinimisedWindowComesBackMinimised) {
+    test::FakeSettingsStore store;
+    {
+        Window window(&store);
+        window.widget.setGeometry(30, 40, 500, 300);
+        window.widget.showMinimized();
+        window.formSave->SaveSettings();
+    }
+    EXPECT_EQ(store.values.at({"Window", "WindowState"}), "1");
+    EXPECT_EQ(store.values.at({"Window", "Width"}), "500");
+    Window window(&store);
+    window.formSave->LoadSettings();
+    window.widget.show();
+    EXPECT_TRUE(window.widget.isMinimized());
+    window.widget.showNormal();
+    EXPECT_EQ(window.widget.geometry(), QRect(30, 40, 500, 300));
+}
+
 TEST(FormSave, ARectangleOffEveryScreenComesBackOnTheFirst) {
     test::FakeSettingsStore store;
     store.values = {{{"Window", "Left"}, "-5000"},
@@ -79,6 +97,19 @@ TEST(FormSave, ARectangleOffEveryScreenComesBackOnTheFirst) {
         << window.widget.geometry().x() << "," << window.widget.geometry().y() << " "
         << window.widget.width() << "x" << window.widget.height();
     EXPECT_EQ(window.widget.height(), 200);
+}
+
+TEST(FormSave, WhereTheCompositorPlacesWindowsOnlySizeAndStateAreApplied) {
+    test::FakeSettingsStore store;
+    store.values = {{{"Window", "Left"}, "30"},
+                    {{"Window", "Top"}, "40"},
+                    {{"Window", "Width"}, "300"},
+                    {{"Window", "Height"}, "200"}};
+    Window window(&store);
+    window.widget.move(5, 6);
+    window.formSave->PlacesWindow = false;
+    window.formSave->LoadSettings();
+    EXPECT_EQ(window.widget.geometry(), QRect(5, 6, 300, 200));
 }
 
 TEST(FormSave, BlankKeyOrNoStoreDoesNothing) {

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "settings/qt/QtSettingsStore.h"
@@ -99,14 +104,64 @@ TEST_F(SettingsFile, OtherRoots) {
     EXPECT_EQ(store.ReadString("MAPI", "Installed", "missing"), "missing");
 }
 
-TEST_F(SettingsFile, DefaultFileFollowsTheConfigHome) {
-    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+TEST_F(SettingsFile, NothingReachesTheFileBeforeFlushAndAFailedWriteLeavesItWhole) {
+    QDir().mkpath(dir.filePath(QStringLiteral("Korvan")));
+    const QByteArray before = "[Settings]\nLastTabSize=4\n";
+    WriteFile(User(), before);
+    QFile::setPermissions(User(), QFile::ReadOwner | QFile::WriteOwner);
+
+    // A file-size limit stands for a full disk; the child reports how Flush ended.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        QtSettingsStore store(User(), Machine());
+        store.WriteString("Settings", "FindEditText", std::string(64 * 1024, 'x'));
+        try {
+            store.Flush();
+            ::_exit(0);
+        } catch (const ESettingsStore& error) {
+            const bool named = std::string(error.what()).find("Vell.ini") != std::string::npos;
+            ::_exit(named ? 1 : 2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(FileBytes(User()), before);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Korvan"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Vell.ini")});
+
+    QtSettingsStore store(User(), Machine());
+    store.WriteInteger("Settings", "LastTabSize", 2);
+    EXPECT_EQ(FileBytes(User()), before);  // held until Flush
+    store.Flush();
+    EXPECT_TRUE(FileBytes(User()).contains("LastTabSize=2"));
+    EXPECT_EQ(QFile::permissions(User()) & 0x0077, 0);  // group and others still shut out
+}
+
+TEST_F(SettingsFile, DefaultFilesFollowTheConfigFolders) {
+    const QByteArray oldHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldDirs = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    qputenv("XDG_CONFIG_DIRS", (first + QLatin1Char(':') + second).toUtf8());
     EXPECT_EQ(QtSettingsStore::DefaultUserFile(), User());
-    if (old.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", old);
+    EXPECT_EQ(QtSettingsStore::DefaultMachineFile(), first + QStringLiteral("/Korvan/Vell.ini"));
+    // The first folder that has the file is the one read.
+    QDir().mkpath(second + QStringLiteral("/Korvan"));
+    WriteFile(second + QStringLiteral("/Korvan/Vell.ini"), "[MAPI]\nInstalled=0\n");
+    EXPECT_EQ(QtSettingsStore::DefaultMachineFile(), second + QStringLiteral("/Korvan/Vell.ini"));
+    for (const auto& [name, old] :
+         {std::pair{"XDG_CONFIG_HOME", oldHome}, {"XDG_CONFIG_DIRS", oldDirs}}) {
+        if (old.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, old);
+    }
 }
 
 }  // namespace

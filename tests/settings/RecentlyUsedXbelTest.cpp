@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -146,8 +147,51 @@ TEST(RecentlyUsedXbel, ShellRecordsTheAbsolutePath) {
     QDir::setCurrent(dir.path());
     shell.AddToRecentDocuments("rel.txt");
     QDir::setCurrent(old);
+    shell.Flush();
     const QString href = QUrl::fromLocalFile(dir.filePath(QStringLiteral("rel.txt"))).toString();
     EXPECT_FALSE(BookmarkFor(Parse(list), href).isNull());
+}
+
+TEST(RecentlyUsedXbel, ManyFilesAreOneWriteAndTheListStaysBounded) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("recently-used.xbel"));
+    {
+        // Older entries of another application, each visited a minute after the last.
+        QString text =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\">\n");
+        const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+        for (int i = kMostRecentlyUsed - 1; i >= 0; --i)  // newest first, as found
+            text += QStringLiteral("<bookmark href=\"file:///old/%1\" visited=\"%2\"/>\n")
+                        .arg(i)
+                        .arg(start.addSecs(60 * i).toString(
+                            QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'000Z'")));
+        text += QStringLiteral("</xbel>\n");
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
+    QtShell shell(list);
+    const QByteArray before = FileBytes(list);
+    shell.AddToRecentDocuments("/d/a.txt");
+    shell.AddToRecentDocuments(
+        "/d/bad\xFF\xFE"
+        "name.txt");
+    shell.AddToRecentDocuments("/d/a.txt");
+    EXPECT_EQ(FileBytes(list), before) << "written before the action ended";
+    QCoreApplication::processEvents();  // the action is over: one write for all
+
+    const QDomDocument doc = Parse(list);
+    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("bookmark")).size(), kMostRecentlyUsed);
+    EXPECT_EQ(
+        ApplicationIn(BookmarkFor(doc, QStringLiteral("file:///d/a.txt")), QStringLiteral("Vell"))
+            .attribute(QStringLiteral("count")),
+        QStringLiteral("2"));
+    // The name's own bytes, not a replacement character.
+    EXPECT_FALSE(BookmarkFor(doc, QStringLiteral("file:///d/bad%FF%FEname.txt")).isNull());
+    // The two oldest entries made room; the next oldest stayed.
+    EXPECT_TRUE(BookmarkFor(doc, QStringLiteral("file:///old/0")).isNull());
+    EXPECT_TRUE(BookmarkFor(doc, QStringLiteral("file:///old/1")).isNull());
+    EXPECT_FALSE(BookmarkFor(doc, QStringLiteral("file:///old/2")).isNull());
 }
 
 }  // namespace

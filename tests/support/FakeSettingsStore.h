@@ -19,9 +19,14 @@ public:
     }
     void SetRoot(SettingsRoot root) override { root_ = root; }
     SettingsRoot Root() const override { return root_; }
-    void Flush() override {}
+    /// Throws ESettingsStore with `flushError` when it is set, as a full disk would.
+    void Flush() override {
+        if (!flushError.empty())
+            throw ESettingsStore(flushError);
+    }
 
     std::map<Key, std::string> values;  ///< (section, name) -> text, current-user root
+    std::string flushError;
 
 protected:
     std::optional<std::string> ReadText(std::string_view section, std::string_view name) override {

@@ -22,6 +22,7 @@
 #include "text/CaretHelpers.h"
 
 class QAction;
+class QPrinter;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -39,6 +40,9 @@ class SettingsStore;
 class Shell;
 class TFormSave;
 struct MenuEntry;
+class TPagePrinter;
+class TPreviewForm;
+struct PrintChoice;
 struct MemoCharEvent;
 struct MemoKeyEvent;
 struct MemoMouseEvent;
@@ -86,11 +90,12 @@ public:
     const FindOptions& FindSettings() const { return findSettings_; }
     void SetFindSettings(const FindOptions& options) { findSettings_ = options; }
     /// Page setup and print choices; the page printer takes them over.
-    const PrintSettings& Printing() const { return printSettings_; }
-    void SetPrinting(const PrintSettings& printing) { printSettings_ = printing; }
+    /// The page printer's settings, read from and given to the preview window's Prn.
+    PrintSettings Printing();
+    void SetPrinting(const PrintSettings& printing);
     /// The print preview window's placement, kept in section "PreviewWin".
-    const WindowPlacement& PreviewPlacement() const { return previewPlacement_; }
-    void SetPreviewPlacement(const WindowPlacement& placement) { previewPlacement_ = placement; }
+    WindowPlacement PreviewPlacement();
+    void SetPreviewPlacement(const WindowPlacement& placement);
     /// Whether the machine-wide settings leave the mail interface installed (only an
     /// "Installed" value of "0" says it is not); read with the settings.
     bool MailInstalled() const { return mailInstalled_; }
@@ -167,6 +172,9 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void Exit1Click();
+    /// Ends as closing the window does, but asks nothing: asked to stop by the system
+    /// (SIGTERM, SIGHUP, SIGINT), pages with changes are let go; their journals stay.
+    void EndWithoutQuestions();
 
     // ---- Files (MainFormFiles.cpp, MainFormDrop.cpp) ----
     /// Opens `fileName` in a new page; reports a missing or unreadable file.
@@ -230,6 +238,8 @@ public:
     /// The whole store written once, first thing on closing; a store that refuses shows
     /// its message and the window closes all the same.
     void WriteSettings();
+    /// The Options dialog; on OK its values take effect at once.
+    void Options1Click();
     /// Saves the active page (asking a name only when it has none) and opens it.
     void Run1Click();
     void RunTextAtCursor1Click();
@@ -243,6 +253,19 @@ public:
     QLineEdit* CommandField() const { return edtCmd; }
 
     // ---- Printing (MainFormPrint.cpp) ----
+    /// Who asked to print: only the Print menu entry (and the preview's Print button)
+    /// shows the print dialog.
+    enum class PrintSender { Print1, Button, Preview };
+    void Print1Click(PrintSender sender);
+    /// Lays the page's text out in Prn and shows the preview or prints it.
+    void PrintPage(QWidget* sheet, bool skipDialog, bool preview);
+    void PageSetup1Click();
+    /// The preview window, made hidden with the main window; its Prn holds the print
+    /// settings.
+    TPreviewForm& PreviewForm();
+    TPagePrinter& Prn();
+    /// The one printer object of the run.
+    QPrinter& SharedPrinter();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -273,6 +296,7 @@ private:
     /// Tabs on one row or, as far as the tab bar can, all at once (MultiLinePages).
     void ApplyMultiLinePages();
     void ApplyFontAndColors(MemoControl* memo);
+    void ApplyColors(MemoControl* memo);
     // MainFormStore.cpp
     void CreateFormSave();
     // MainFormRecent.cpp
@@ -286,6 +310,12 @@ private:
     void WireShell();
     void ShellRunText(const std::string& commandLine);
     void ApplyMailPresence();
+    // MainFormPrint.cpp
+    void CreatePrinting();
+    /// The print dialog for `choice`; false when cancelled.
+    bool RunPrintDialog(PrintChoice& choice);
+    /// A PDF printer without a file asks where to save; false when the user cancelled.
+    bool ChoosePdfFile();
     // MainFormSearch.cpp
     /// Shows the Find or Replace dialog; on OK stores the options and searches at once.
     void ShowFindDialog(const QString& caption, SearchMode mode, int clientHeight);
@@ -315,15 +345,13 @@ private:
     ToolSettings tools_;
     ViewSettings view_;
     FindOptions findSettings_;
-    PrintSettings printSettings_;
     /// The preview window opens maximised until it has a placement of its own.
     static constexpr WindowPlacement kPreviewDefaults{20, 20, 600, 440, TWindowState::wsMaximized};
-    WindowPlacement previewPlacement_ = kPreviewDefaults;
     bool mailInstalled_ = true;
 
     // Session state
     /// Made with the desktop shell and the name comparison in WireDocuments.
-    RecentDocuments recentDocs_{nullptr, nullptr};
+    RecentDocuments recentDocs_{nullptr};
     /// Where the Open dialog starts; the dialog leaves it at the folder last used.
     std::string openDialogFolder_;
     DoubleClickSelection doubleClick_;
@@ -354,6 +382,12 @@ private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::map<std::string, QMenu*> menus_;
+
+    struct PrintParts;
+    struct PrintPartsDeleter {
+        void operator()(PrintParts* printing) const;
+    };
+    std::unique_ptr<PrintParts, PrintPartsDeleter> printing_;
 
     std::map<const QWidget*, PageRecord> pages_;
     std::vector<std::string> commandLine_;

@@ -18,7 +18,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
     std::vector<std::string> names;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            names.push_back(QStringToFileName(url.toLocalFile()));
+            names.push_back(LocalFileNameOf(url));
     }
     if (names.empty())
         return;

@@ -8,6 +8,7 @@
 #include "app/FileReading.h"
 #include "app/qt/MainCode.h"
 #include "base/CodePage.h"
+#include "base/CurrentFolder.h"
 #include "base/FileNames.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
@@ -44,8 +45,12 @@ QWidget* TMainForm::OpenFile(const std::string& fileName) {
             }
             model.SetTextLimit(0);
             if (IsGroupFile(fileName, documents_.UseFileGroups, documents_.FileGroupExt)) {
+                const std::string current = CurrentFolder();
                 OpenGroupMembers(
                     model,
+                    [&](const std::string& member) {
+                        return ResolveGroupMember(member, fileName, current, &FileExists);
+                    },
                     [this](const std::string& name) { return FindPageByFileName(name) != nullptr; },
                     [this](const std::string& name) { OpenFile(name); });
             }
@@ -85,16 +90,20 @@ void TMainForm::Open1Click() {
     request.folder = openDialogFolder_;
     request.filters = DialogFilters(documents_.FileTypes);
     const std::vector<std::string> names = prompts().OpenFileNames(request, /*multiple=*/true);
-    if (!names.empty())
+    if (!names.empty()) {
         openDialogFolder_ = ExtractFileDir(names.back());
+        ChangeCurrentFolder(openDialogFolder_);  // as the platform's dialogs do
+    }
     for (const std::string& name : names)
         OpenFile(name);
     UpdateStatus();
 }
 
 void TMainForm::OpenFile1Click() {
-    const std::string name =
-        CodePageToUtf8(TextAtCursor(*CurrentMemoProperties().Memo, WordKind::NonBlank));
+    // Relative to the current folder, and made a full path as every page's name is.
+    const std::string name = AbsoluteFileName(
+        CodePageToUtf8(TextAtCursor(*CurrentMemoProperties().Memo, WordKind::NonBlank)),
+        CurrentFolder());
     if (name.empty() || !FileExists(name))
         Open1Click();
     else

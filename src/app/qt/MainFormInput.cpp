@@ -51,9 +51,7 @@ private:
 }  // namespace
 
 void TMainForm::WireDocuments() {
-    recentDocs_ = RecentDocuments(services_.shell, [](const std::string& a, const std::string& b) {
-        return FileNameToQString(a).compare(FileNameToQString(b), Qt::CaseInsensitive) == 0;
-    });
+    recentDocs_ = RecentDocuments(services_.shell);
     RebuildDocumentsMenu();
     setAcceptDrops(true);
     pnlInsert->installEventFilter(new InsertPanelWatcher(this));

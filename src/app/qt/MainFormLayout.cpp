@@ -37,6 +37,7 @@ TMainForm::TMainForm(const MainFormServices& services, QWidget* parent)
     WireShell();
     CreateFormSave();
     FormCreate();
+    CreatePrinting();
     // Alt pressed and released alone opens the Start menu: the filter sees the keys
     // before the focused control does.
     qApp->installEventFilter(this);
@@ -149,6 +150,13 @@ void TMainForm::changeEvent(QEvent* event) {
     // The desktop's fonts or style changed: the caption font may have, too.
     if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange)
         SizeStartButton();
+    // The desktop's theme changed: colours stored as system colours follow it.
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange) {
+        // Only the colours: a page keeps the font the Font command gave it.
+        for (auto& [sheet, page] : pages_)
+            ApplyColors(page.memo);
+    }
 }
 
 }  // namespace vell

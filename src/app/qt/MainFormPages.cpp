@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "app/DisplayName.h"
 #include "app/PageOrder.h"
@@ -97,11 +98,10 @@ MemoControl* TMainForm::MemoOf(QWidget* sheet) {
 }
 
 QWidget* TMainForm::FindPageByFileName(const std::string& fileName) {
-    const QString wanted = FileNameToQString(fileName);
+    // Exactly, as the file system compares names: "A.txt" and "a.txt" are two files.
     for (int i = 0; i < PageCtrl->count(); ++i) {
         QWidget* sheet = PageCtrl->widget(i);
-        if (FileNameToQString(GetMemoProperties(sheet).FileName)
-                .compare(wanted, Qt::CaseInsensitive) == 0)
+        if (GetMemoProperties(sheet).FileName == fileName)
             return sheet;
     }
     return nullptr;
@@ -148,8 +148,10 @@ void TMainForm::PageCtrlChange() {
     QGuiApplication::setApplicationDisplayName(FileNameToQString(DisplayName(properties.FileName)));
     setWindowTitle(properties.FileName.empty() ? QStringLiteral("Untitled")
                                                : FileNameToQString(properties.FileName));
-    PageCtrl->setTabText(PageCtrl->currentIndex(),
-                         FileNameToQString(DisplayName(properties.FileName)));
+    // Only a changed caption is set: each setting lays out every tab again.
+    const QString caption = FileNameToQString(DisplayName(properties.FileName));
+    if (PageCtrl->tabText(PageCtrl->currentIndex()) != caption)
+        PageCtrl->setTabText(PageCtrl->currentIndex(), caption);
 }
 
 void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {
@@ -159,16 +161,29 @@ void TMainForm::SetTabStops(MemoControl* memo, int tabSize) {
 
 void TMainForm::ApplyFontAndColors(MemoControl* memo) {
     memo->SetEditorFont(ToQFont(view_.Font));
+    ApplyColors(memo);
+}
+
+void TMainForm::ApplyColors(MemoControl* memo) {
     memo->SetColors(ToQColor(view_.ForegroundColor, palette()),
                     ToQColor(view_.BackgroundColor, palette()));
 }
 
 void TMainForm::SetView(const ViewSettings& view) {
-    view_ = view;
+    // Only what changed is applied: a page whose font was set by the Font command
+    // keeps it when only the colours change.
+    const ViewSettings before = std::exchange(view_, view);
+    const bool fontChanged = before.Font != view_.Font;
+    const bool colorsChanged = before.ForegroundColor != view_.ForegroundColor ||
+                               before.BackgroundColor != view_.BackgroundColor;
     for (auto& [sheet, page] : pages_) {
-        ApplyFontAndColors(page.memo);
-        // Tab stops are pixels: a new space width needs them set again.
-        SetTabStops(page.memo, page.properties->TabSize);
+        if (fontChanged) {
+            ApplyFontAndColors(page.memo);
+            // Tab stops are pixels: a new space width needs them set again.
+            SetTabStops(page.memo, page.properties->TabSize);
+        } else if (colorsChanged) {
+            ApplyColors(page.memo);
+        }
     }
     ApplyMultiLinePages();
     pnlStatus->setVisible(view_.ShowStatusBar);

@@ -1,32 +1,18 @@
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/CommandLine.h"
 #include "app/qt/MainCode.h"
+#include "base/CurrentFolder.h"
+#include "base/ScopeGuard.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
+#include "print/qt/Preview.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell {
-namespace {
-
-FileSystemView LocalFileSystem() {
-    return {[](const std::string& directory) {
-                std::vector<std::string> names;
-                const QDir dir(FileNameToQString(directory));
-                const auto filter =
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-                for (const QString& name : dir.entryList(filter, QDir::NoSort))
-                    names.push_back(QStringToFileName(name));
-                return names;
-            },
-            [](const std::string& path) { return QFileInfo::exists(FileNameToQString(path)); }};
-}
-
-}  // namespace
 
 void TMainForm::SetCommandLine(std::vector<std::string> arguments) {
     commandLine_ = std::move(arguments);
@@ -43,13 +29,23 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::FormShow() {
     ReadSettings();  // before the first page is made
     NewPage({});     // the start-up page
-    ProcessCommandLine(commandLine_, QStringToFileName(QDir::currentPath()));
+    ProcessCommandLine(commandLine_, CurrentFolder());
     OfferRecovery();
 }
 
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,
                                    const std::string& currentDir) {
     QPointer<QWidget> startupPage = ActivePage();
+    // Each page shown while thousands are added would have Qt walk every page so far,
+    // and a visible tab bar lays out all its tabs again for each one added.
+    PageCtrl->setUpdatesEnabled(false);
+    QTabBar* tabs = PageCtrl->tabBar();
+    const bool tabsShown = tabs->isVisibleTo(PageCtrl);
+    tabs->hide();
+    const auto redraw = ScopeGuard([this, tabs, tabsShown] {
+        tabs->setVisible(tabsShown);
+        PageCtrl->setUpdatesEnabled(true);
+    });
     for (const CommandLineItem& item :
          ExpandCommandLine(arguments, currentDir, LocalFileSystem())) {
         if (item.kind == CommandLineItem::Kind::OpenFile) {
@@ -89,6 +85,8 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() {
     WriteSettings();  // before the records go
+    // The preview is a window of its own: it goes with the main window.
+    PreviewForm().close();
     closed_ = true;
     for (auto& [sheet, page] : pages_)
         page.memo->disconnect(this);
@@ -96,6 +94,19 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::Exit1Click() {
+    close();
+}
+
+void TMainForm::EndWithoutQuestions() {
+    // The changes let go are still in the journals, offered back at the next start.
+    for (auto& [sheet, page] : pages_) {
+        if (page.recovery) {
+            page.recovery->SetHeader({page.properties->FileName, {}, {}, 0});
+            page.recovery->Keep();
+        }
+    }
+    if (!closed_)
+        FormClose();
     close();
 }
 

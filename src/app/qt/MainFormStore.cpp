@@ -34,8 +34,8 @@ void TMainForm::ReadSettings() {
     findSettings_ = editor.find;
     SetView(editor.view);
     FormSave->LoadSettings();
-    previewPlacement_ = ReadPlacement(store, kPreviewSection, kPreviewDefaults);
-    printSettings_ = ReadPrintSettings(store, QtLocaleServices().DecimalSeparator());
+    SetPreviewPlacement(ReadPlacement(store, kPreviewSection, kPreviewDefaults));
+    SetPrinting(ReadPrintSettings(store, QtLocaleServices().DecimalSeparator()));
     LoadRecentDocuments();
     SetMailInstalled(ReadMailInstalled(store));
 }
@@ -48,8 +48,8 @@ void TMainForm::WriteSettings() {
     try {
         WriteEditorSettings(store, {pageDefaults_, documents_, tools_, view_, findSettings_});
         FormSave->SaveSettings();
-        WritePlacement(store, kPreviewSection, previewPlacement_);
-        WritePrintSettings(store, printSettings_, QtLocaleServices().DecimalSeparator());
+        WritePlacement(store, kPreviewSection, PreviewPlacement());
+        WritePrintSettings(store, Printing(), QtLocaleServices().DecimalSeparator());
         SaveRecentDocuments();
         store.Flush();
     } catch (const std::exception& error) {

@@ -106,15 +106,19 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
         case Command::SendMail:
             return [this] { SendMail1Click(); };
 
-        // Settings and options
+        // Settings and options (MainFormSettings.cpp)
         case Command::Options:
-            return {};
+            return [this] { Options1Click(); };
 
-        // Printing
+        // Printing (MainFormPrint.cpp)
         case Command::PageSetup:
+            return [this] { PageSetup1Click(); };
         case Command::PrintPreview:
+            return [this] { Print1Click(PrintSender::Preview); };
         case Command::Print:
-            return {};
+            return [this] { Print1Click(PrintSender::Print1); };
+        case Command::PrintNow:
+            return [this] { Print1Click(PrintSender::Button); };
     }
     return {};
 }

@@ -66,4 +66,9 @@ QIcon ApplicationPicture() {
                             QIcon(QStringLiteral(":/icons/vell.png")));
 }
 
+QIcon HiddenPicture() {
+    RegisterPictures();
+    return QIcon(QStringLiteral(":/icons/hidden.png"));
+}
+
 }  // namespace vell

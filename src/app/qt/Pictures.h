@@ -11,4 +11,7 @@ QIcon Picture(int index);
 /// The program's own icon.
 QIcon ApplicationPicture();
 
+/// The picture the About tab hides behind the program's icon.
+QIcon HiddenPicture();
+
 }  // namespace vell

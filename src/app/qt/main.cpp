@@ -6,7 +6,9 @@
 #include "app/ProgramOptions.h"
 #include "app/qt/MainCode.h"
 #include "app/qt/Pictures.h"
+#include "app/qt/TerminationSignals.h"
 #include "app/qt/VellApplication.h"
+#include "base/TempFiles.h"
 #include "platform/qt/QtPrompts.h"
 #include "settings/qt/QtSettingsStore.h"
 #include "settings/qt/QtShell.h"
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // A write past the file-size limit fails with a message instead of killing the
+    // program with its pages; a save killed earlier may have left its temporary file.
+    vell::IgnoreFileSizeSignal();
+    vell::RemoveLeftoverTempFiles();
+
     // Qt sees only the program name: it would otherwise take file names such as
     // "-style" or "-display" after "--" for its own options.
     int qtArgc = 1;
@@ -53,6 +60,11 @@ int main(int argc, char** argv) {
             {&prompts, &clipboard, &shell, &settings,
              vell::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
         mainForm.SetCommandLine(options.fileArguments);
+        vell::TerminationSignals termination;
+        QObject::connect(&termination, &vell::TerminationSignals::requested, &mainForm, [&] {
+            mainForm.EndWithoutQuestions();
+            QApplication::quit();
+        });
         mainForm.show();
         QApplication::exec();
         return 0;

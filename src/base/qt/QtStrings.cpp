@@ -21,4 +21,10 @@ std::string QStringToFileName(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
+std::string LocalFileNameOf(const QUrl& url) {
+    if (!url.isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 }  // namespace vell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ std::string QStringToUtf8(const QString& text);
 QString FileNameToQString(const std::string& name);
 /// The bytes a file name from Qt (a dialog, a drop, a path) has on the file system.
 std::string QStringToFileName(const QString& name);
+
+/// The file name a local "file:" address stands for, byte for byte: the address keeps
+/// bytes that are not UTF-8 percent-encoded, which QUrl::toLocalFile would replace.
+/// Empty for an address that is not a local file.
+std::string LocalFileNameOf(const QUrl& url);
 
 }  // namespace vell

@@ -52,7 +52,7 @@ bool CanPlaceWindows() {
 }  // namespace
 
 TFormSave::TFormSave(QWidget* owner, SettingsStore* store)
-    : QObject(owner), owner_(owner), store_(store) {
+    : QObject(owner), PlacesWindow(CanPlaceWindows()), owner_(owner), store_(store) {
     for (const QObject* sibling : owner->children()) {
         if (sibling != this && qobject_cast<const TFormSave*>(sibling) != nullptr)
             throw EComponentError("Unable to create a new TFormSave.  There can be only one..");
@@ -93,7 +93,7 @@ WindowPlacement TFormSave::Placement() const {
 void TFormSave::ApplyPlacement(const WindowPlacement& placement) {
     const WindowPlacement clamped = ClampToScreens(placement, AvailableAreas());
     owner_->setWindowState(Qt::WindowNoState);
-    if (CanPlaceWindows())
+    if (PlacesWindow)
         owner_->setGeometry(clamped.Left, clamped.Top, clamped.Width, clamped.Height);
     else
         owner_->resize(clamped.Width, clamped.Height);

@@ -36,6 +36,9 @@ public:
     QString RegKey;
     QString RegSection;
     WindowPlacement Defaults;  ///< DefaultLeft ... DefaultWindowState
+    /// Whether the position is applied too; not on Wayland, where the compositor places
+    /// windows.
+    bool PlacesWindow;
 
     void LoadSettings();
     /// Throws ESettingsStore when the store refuses.

@@ -1,10 +1,17 @@
 #include "settings/qt/QtSettingsStore.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include "base/FileError.h"
+#include "base/SafeFileWriter.h"
+#include "base/ScopeGuard.h"
 #include "base/qt/QtStrings.h"
 
 namespace vell {
@@ -31,6 +38,18 @@ QString DamagedCopyName(const QString& file) {
     return name;
 }
 
+/// Where the values are kept until Flush: a copy of the user's file in `workingDir`, or
+/// the file itself when no private folder can be made.
+QString WorkingCopy(const QString& userFile, const QTemporaryDir& workingDir) {
+    if (!workingDir.isValid())
+        return userFile;
+    const QString copy = workingDir.filePath(QStringLiteral("Vell.ini"));
+    QFile::copy(userFile, copy);
+    // A copy keeps the original's permissions; the working copy must be writable.
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    return copy;
+}
+
 }  // namespace
 
 QString QtSettingsStore::DefaultUserFile() {
@@ -39,18 +58,44 @@ QString QtSettingsStore::DefaultUserFile() {
 }
 
 QString QtSettingsStore::DefaultMachineFile() {
+    // The first folder is the user's own; the machine's follow in order of precedence.
     const QStringList folders =
-        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    return folders.value(1, QStringLiteral("/etc/xdg")) + QStringLiteral("/Korvan/Vell.ini");
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+    const QString name = QStringLiteral("/Korvan/Vell.ini");
+    for (const QString& folder : folders) {
+        if (QFile::exists(folder + name))
+            return folder + name;
+    }
+    return folders.value(0, QStringLiteral("/etc/xdg")) + name;
 }
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(DefaultUserFile(), DefaultMachineFile()) {}
 
 QtSettingsStore::QtSettingsStore(const QString& userFile, const QString& machineFile)
     : userFile_(userFile),
-      user_(std::make_unique<QSettings>(userFile, QSettings::IniFormat)),
+      workingFile_(WorkingCopy(userFile, workingDir_)),
+      user_(std::make_unique<QSettings>(workingFile_, QSettings::IniFormat)),
       machine_(std::make_unique<QSettings>(machineFile, QSettings::IniFormat)) {
     CheckUserFile();
+}
+
+bool QtSettingsStore::ReadsBackWhole(const QByteArray& bytes) {
+    // QSettings does not notice a short write (a full disk): read the bytes back through
+    // a fresh name, which no cached copy of QSettings knows, and compare every value.
+    const QString name = workingDir_.filePath(QStringLiteral("check-%1.ini").arg(++checks_));
+    const ScopeGuard removeCheck([&] { QFile::remove(name); });
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    QSettings check(name, QSettings::IniFormat);
+    if (check.status() != QSettings::NoError)
+        return false;
+    const QStringList keys = user_->allKeys();
+    if (check.allKeys().size() != keys.size())
+        return false;
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const QString& key) { return check.value(key) == user_->value(key); });
 }
 
 QtSettingsStore::~QtSettingsStore() {
@@ -124,6 +169,7 @@ void QtSettingsStore::WriteText(std::string_view section, std::string_view name,
     if (writesBlocked_)
         return;
     settings.setValue(Key(section, name), Utf8ToQString(value));
+    changed_ = true;
 }
 
 void QtSettingsStore::EraseSection(std::string_view section) {
@@ -131,15 +177,35 @@ void QtSettingsStore::EraseSection(std::string_view section) {
     if (writesBlocked_)
         return;
     settings.remove(Utf8ToQString(section));
+    changed_ = true;
 }
 
 void QtSettingsStore::Flush() {
     if (writesBlocked_)
         throw ESettingsStore(damageReport_);
+    const std::string fileName = QStringToFileName(userFile_);
     user_->sync();
     if (user_->status() == QSettings::AccessError)
-        throw ESettingsStore("Unable to write the settings file " + QStringToFileName(userFile_) +
-                             ".");
+        throw ESettingsStore("Unable to write the settings file " + fileName + ".");
+    if (workingFile_ == userFile_ || !changed_)
+        return;
+    QFile working(workingFile_);
+    if (working.exists() && !working.open(QIODevice::ReadOnly))
+        throw ESettingsStore("Unable to write the settings file " + fileName + ": " +
+                             QStringToUtf8(working.errorString()) + ".");
+    const QByteArray bytes = working.isOpen() ? working.readAll() : QByteArray();
+    if (!ReadsBackWhole(bytes))
+        throw ESettingsStore("Unable to write the settings file " + fileName +
+                             ": the settings could not be written whole (is the disk full?).");
+    try {
+        QDir().mkpath(QFileInfo(userFile_).absolutePath());
+        SafeFileWriter writer(fileName, BackupPolicy::None);
+        writer.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        writer.Commit();
+        changed_ = false;
+    } catch (const EFileError& error) {
+        throw ESettingsStore("Unable to write the settings file " + fileName + ": " + error.what());
+    }
 }
 
 }  // namespace vell

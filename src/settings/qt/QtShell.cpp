@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 
+#include "base/CurrentFolder.h"
 #include "base/qt/QtStrings.h"
 #include "settings/qt/RecentlyUsedXbel.h"
 
@@ -69,13 +71,26 @@ void OpenWithDesktop(const QUrl& url) {
 
 QtShell::QtShell(QString recentlyUsedFile) : recentlyUsedFile_(std::move(recentlyUsedFile)) {}
 
+QtShell::~QtShell() {
+    Flush();
+}
+
 void QtShell::AddToRecentDocuments(const std::string& fileName) {
-    const QString path = QFileInfo(FileNameToQString(fileName)).absoluteFilePath();
+    if (pending_.empty())
+        QTimer::singleShot(0, &context_, [this] { Flush(); });
+    pending_.push_back(AbsoluteFileName(fileName, CurrentFolder()));
+}
+
+void QtShell::Flush() {
+    if (pending_.empty())
+        return;
+    std::vector<std::string> names;
+    names.swap(pending_);
     const QString list =
         recentlyUsedFile_.isEmpty() ? DefaultRecentlyUsedPath() : recentlyUsedFile_;
     // The desktop's list is a convenience: failing to update it must not disturb an
     // open or a save, so the reason is dropped.
-    AddToRecentlyUsed(list, path, {QStringLiteral("Vell"), QStringLiteral("'vell %u'")},
+    AddToRecentlyUsed(list, names, {QStringLiteral("Vell"), QStringLiteral("'vell %u'")},
                       QDateTime::currentDateTimeUtc());
 }
 

@@ -8,8 +8,13 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <QHash>
+#include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "base/FileNames.h"
 #include "base/SafeFileWriter.h"
 #include "base/qt/QtStrings.h"
 
@@ -51,13 +56,13 @@ QDomElement OwnMetadata(QDomDocument& doc, QDomElement bookmark) {
     return meta;
 }
 
-void RecordApplication(QDomDocument& doc, QDomElement bookmark, const QString& filePath,
-                       const XbelApplication& app, const QString& stamp) {
+void RecordApplication(QDomDocument& doc, QDomElement bookmark, const QMimeDatabase& mimeTypes,
+                       const QString& filePath, const XbelApplication& app, const QString& stamp) {
     QDomElement meta = OwnMetadata(doc, bookmark);
     if (ChildNamed(meta, QStringLiteral("mime:mime-type")).isNull()) {
         QDomElement mime =
             meta.appendChild(doc.createElement(QStringLiteral("mime:mime-type"))).toElement();
-        mime.setAttribute(QStringLiteral("type"), QMimeDatabase().mimeTypeForFile(filePath).name());
+        mime.setAttribute(QStringLiteral("type"), mimeTypes.mimeTypeForFile(filePath).name());
     }
     QDomElement apps = EnsureChild(doc, meta, QStringLiteral("bookmark:applications"));
     for (QDomElement entry = apps.firstChildElement(QStringLiteral("bookmark:application"));
@@ -90,6 +95,33 @@ QDomDocument NewList() {
     return doc;
 }
 
+/// When a bookmark was last used: its visit, else its change, else its addition.
+QDateTime LastUse(const QDomElement& bookmark) {
+    for (const char* name : {"visited", "modified", "added"}) {
+        const QDateTime when =
+            QDateTime::fromString(bookmark.attribute(QLatin1String(name)), Qt::ISODateWithMs);
+        if (when.isValid())
+            return when;
+    }
+    return {};  // unknown: the oldest of all
+}
+
+/// Keeps the `most` bookmarks used last; the list would otherwise only grow.
+void DropOldest(QDomElement root, int most) {
+    std::vector<std::pair<QDateTime, QDomElement>> entries;
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("bookmark")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("bookmark")))
+        entries.emplace_back(LastUse(entry), entry);
+    if (entries.size() <= static_cast<std::size_t>(most))
+        return;
+    // Stable: of equal times, the later entries in the file are the newer ones.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t surplus = entries.size() - static_cast<std::size_t>(most);
+    for (std::size_t i = 0; i < surplus; ++i)
+        root.removeChild(entries[i].second);
+}
+
 bool Fail(QString* error, const QString& reason) {
     if (error)
         *error = reason;
@@ -103,7 +135,23 @@ QString DefaultRecentlyUsedPath() {
            QStringLiteral("/recently-used.xbel");
 }
 
+QString FileAddress(const std::string& fileName) {
+    if (IsValidUtf8(fileName))
+        return QString::fromUtf8(QUrl::fromLocalFile(Utf8ToQString(fileName)).toEncoded());
+    // The same characters stay plain as in a UTF-8 name's address.
+    // QByteArray::toPercentEncoding works on the bytes themselves, unlike QUrl's.
+    const QByteArray encoded =
+        QByteArray::fromStdString(fileName).toPercentEncoding(QByteArrayLiteral("/!$&'()*+,;=:@"));
+    return QStringLiteral("file://") + QString::fromLatin1(encoded);
+}
+
 bool AddToRecentlyUsed(const QString& xbelPath, const QString& filePath,
+                       const XbelApplication& application, const QDateTime& now, QString* error) {
+    return AddToRecentlyUsed(xbelPath, std::vector<std::string>{QStringToFileName(filePath)},
+                             application, now, error);
+}
+
+bool AddToRecentlyUsed(const QString& xbelPath, const std::vector<std::string>& fileNames,
                        const XbelApplication& application, const QDateTime& now, QString* error) {
     QDomDocument doc;
     QFile file(xbelPath);
@@ -124,25 +172,29 @@ bool AddToRecentlyUsed(const QString& xbelPath, const QString& filePath,
         QDir().mkpath(QFileInfo(xbelPath).absolutePath());
     }
 
-    const QString href = QString::fromUtf8(QUrl::fromLocalFile(filePath).toEncoded());
     const QString stamp = Stamp(now);
     QDomElement root = doc.documentElement();
-    QDomElement bookmark;
+    // One look-up table for the whole batch: thousands of files stay linear.
+    QHash<QString, QDomElement> bookmarks;
     for (QDomElement entry = root.firstChildElement(QStringLiteral("bookmark")); !entry.isNull();
-         entry = entry.nextSiblingElement(QStringLiteral("bookmark"))) {
-        if (entry.attribute(QStringLiteral("href")) == href) {
-            bookmark = entry;
-            break;
+         entry = entry.nextSiblingElement(QStringLiteral("bookmark")))
+        bookmarks.insert(entry.attribute(QStringLiteral("href")), entry);
+    const QMimeDatabase mimeTypes;
+    for (const std::string& fileName : fileNames) {
+        const QString href = FileAddress(fileName);
+        QDomElement bookmark = bookmarks.value(href);
+        if (bookmark.isNull()) {
+            bookmark = root.appendChild(doc.createElement(QStringLiteral("bookmark"))).toElement();
+            bookmark.setAttribute(QStringLiteral("href"), href);
+            bookmark.setAttribute(QStringLiteral("added"), stamp);
+            bookmarks.insert(href, bookmark);
         }
+        bookmark.setAttribute(QStringLiteral("modified"), stamp);
+        bookmark.setAttribute(QStringLiteral("visited"), stamp);
+        RecordApplication(doc, bookmark, mimeTypes, FileNameToQString(fileName), application,
+                          stamp);
     }
-    if (bookmark.isNull()) {
-        bookmark = root.appendChild(doc.createElement(QStringLiteral("bookmark"))).toElement();
-        bookmark.setAttribute(QStringLiteral("href"), href);
-        bookmark.setAttribute(QStringLiteral("added"), stamp);
-    }
-    bookmark.setAttribute(QStringLiteral("modified"), stamp);
-    bookmark.setAttribute(QStringLiteral("visited"), stamp);
-    RecordApplication(doc, bookmark, filePath, application, stamp);
+    DropOldest(root, kMostRecentlyUsed);
 
     try {
         SafeFileWriter writer(QStringToFileName(xbelPath), BackupPolicy::None);

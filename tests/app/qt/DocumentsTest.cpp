@@ -8,11 +8,14 @@
 #include <QTest>
 #include <QUrl>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "MainFormFixture.h"
+#include "app/qt/TerminationSignals.h"
+#include "base/CurrentFolder.h"
 #include "base/FileNames.h"
 #include "support/FakeSettingsStore.h"
 
@@ -88,6 +91,47 @@ TEST_F(Documents, GroupOpensItsMembersOnceAndEndsFirstInTheList) {
     SetDocuments([](DocumentSettings& d) { d.UseFileGroups = false; });
     form->OpenFile(Path("set.gru"));
     EXPECT_EQ(form->PageCount(), 4);
+}
+
+TEST_F(Documents, RelativeGroupMembersFindTheirFilesAndCarryFullPaths) {
+    std::filesystem::create_directory(dir / "sub");
+    Write("sub/a.txt", "A");
+    Write("sub/set.gru", "a.txt\r\n./set.gru\r\nnew.txt\r\n");
+    const std::string before = CurrentFolder();
+    ChangeCurrentFolder(Path("."));  // as a launcher would, elsewhere than the group
+    form->OpenFile(Path("sub/set.gru"));
+    // a.txt is found beside the group, the group's own entry is its open page, and a
+    // member found nowhere becomes a new page in the current folder.
+    std::vector<std::string> names;
+    for (int i = 0; i < form->PageCount(); ++i)
+        names.push_back(form->GetMemoProperties(form->Page(i)).FileName);
+    EXPECT_EQ(names, (std::vector<std::string>{Path("sub/set.gru"), Path("sub/a.txt"),
+                                               (dir / "new.txt").lexically_normal().string()}));
+    ASSERT_EQ(prompts.shown.size(), 1u);  // "Unable to open" the new one
+    prompts.shown.clear();
+    ChangeCurrentFolder(before);
+}
+
+TEST_F(Documents, TerminationSignalEndsWithoutQuestions) {
+    FakeSettingsStore store;
+    form = std::make_unique<TMainForm>(MainFormServices{&prompts, &clipboard, nullptr, &store});
+    form->show();
+    Memo().SetText("unsaved");
+    Memo().SetModified(true);
+    form->AddRecentDocument(Path("a.txt"), TellShell::No);
+    TerminationSignals termination;
+    int received = 0;
+    QObject::connect(&termination, &TerminationSignals::requested, form.get(), [&](int number) {
+        received = number;
+        form->EndWithoutQuestions();
+    });
+    ::raise(SIGTERM);  // handled: the process goes on and the event loop delivers it
+    for (int i = 0; i < 100 && received == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(received, SIGTERM);
+    EXPECT_TRUE(prompts.shown.empty());  // no "Save changes?"
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ((store.values[{"RecentFiles", "File0"}]), Path("a.txt"));  // settings written
 }
 
 TEST_F(Documents, SaveAsksForANameOnlyWhenNeeded) {

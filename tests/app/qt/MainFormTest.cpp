@@ -83,13 +83,9 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
     }
 }
 
-TEST_F(MainFormTest, EveryCommandHasAHandlerButThoseOfUnbuiltSubsystems) {
-    // Printing and the Options dialog come with their subsystems.
-    const std::set<Command> unbuilt = {Command::PageSetup, Command::PrintPreview, Command::Print,
-                                       Command::Options};
+TEST_F(MainFormTest, EveryCommandHasAHandler) {
     for (std::size_t i = 0; i < CommandCount; ++i) {
-        const auto command = static_cast<Command>(i);
-        EXPECT_EQ(form->IsWired(command), unbuilt.count(command) == 0) << "command " << i;
+        EXPECT_TRUE(form->IsWired(static_cast<Command>(i))) << "command " << i;
     }
     // The entries that share a command run the same handler.
     form->Action("NewEditWindow1")->trigger();
@@ -197,7 +193,9 @@ TEST_F(MainFormTest, PageLookUp) {
         std::runtime_error);
     QWidget* page = form->NewPage("/home/u/Read Me.txt");
     form->NewPage("/home/u/other.txt");
-    EXPECT_EQ(form->FindPageByFileName("/HOME/U/read me.TXT"), page);
+    EXPECT_EQ(form->FindPageByFileName("/home/u/Read Me.txt"), page);
+    // Names are compared as the file system compares them: case makes another file.
+    EXPECT_EQ(form->FindPageByFileName("/HOME/U/read me.TXT"), nullptr);
     EXPECT_EQ(form->FindPageByFileName("/home/u/../u/Read Me.txt"), nullptr);
 }
 
