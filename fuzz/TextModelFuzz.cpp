@@ -1,6 +1,6 @@
 // Edit sequences on a TextModel with tiny blocks, checked after every step against a
-// plain string (text, selection, undo, hard lines) and against a model built from
-// scratch from that string with the same wrap settings (every visual line and index).
+// plain string (text, selection, a history of whole states, hard lines) and against a model built
+// from scratch from that string with the same wrap settings (every visual line and index).
 
 #include <algorithm>
 #include <cstdint>
@@ -37,12 +37,73 @@ struct Settings {
 struct Reference {
     std::string text;
     std::size_t anchor = 0, caret = 0;
-    struct {
-        bool valid = false;
-        std::size_t pos = 0;
-        std::string removed, inserted;
-        bool typing = false;
-    } undo;
+    /// The history as whole states: each step keeps the text and selection before and
+    /// after it; a typed run grows its step's "after".
+    struct State {
+        std::string text;
+        std::size_t anchor = 0, caret = 0;
+    };
+    struct Step {
+        State before, after;
+    };
+    std::vector<Step> steps;
+    std::size_t position = 0;
+    std::size_t saved = 0;  // SIZE_MAX: no state is the saved one
+    bool typingRun = false;
+    std::size_t runEnd = 0;
+
+    State Now() const { return {text, anchor, caret}; }
+    void Restore(const State& state) {
+        text = state.text;
+        anchor = state.anchor;
+        caret = state.caret;
+    }
+    bool Modified() const { return saved != position; }
+    void ClearHistory() {
+        steps.clear();
+        position = saved = 0;
+        typingRun = false;
+    }
+    /// Records a change made by `change`, joined to the typed run when it continues it.
+    template <typename Change>
+    void Record(bool typing, std::size_t start, const std::string& with, Change&& change) {
+        const char before = start > 0 ? text[start - 1] : '\0';
+        const bool wordStart = !with.empty() && !IsBlank(with.front()) && with.front() != '\r' &&
+                               (IsBlank(before) || before == '\n');
+        const bool join = typing && typingRun && position == steps.size() && position > 0 &&
+                          start == runEnd && start != 0 && !wordStart;
+        if (!join) {
+            steps.resize(position);
+            if (saved != SIZE_MAX && saved > position)
+                saved = SIZE_MAX;
+            steps.push_back({Now(), {}});
+            ++position;
+        }
+        change();
+        steps.back().after = Now();
+        typingRun = typing;
+        runEnd = start + with.size();
+    }
+    void SelectionMoved() {
+        if (typingRun && (SelStart() != runEnd || SelEnd() - SelStart() > 2))
+            typingRun = false;
+    }
+    void Undo() {
+        if (position == 0)
+            return;
+        typingRun = false;
+        Restore(steps[--position].before);
+    }
+    void Redo() {
+        if (position == steps.size())
+            return;
+        typingRun = false;
+        Restore(steps[position++].after);
+    }
+    void Save() {
+        saved = position;
+        typingRun = false;
+    }
 
     std::size_t SelStart() const { return std::min(anchor, caret); }
     std::size_t SelEnd() const { return std::max(anchor, caret); }
@@ -79,24 +140,16 @@ struct Reference {
     }
 
     void UserEdit(std::size_t start, std::size_t end, const std::string& with, bool typing) {
-        if (typing && undo.valid && undo.typing && undo.removed.empty() && start == end &&
-            start == undo.pos + undo.inserted.size()) {
-            undo.inserted += with;
-        } else {
-            undo.valid = true;
-            undo.pos = start;
-            undo.removed = text.substr(start, end - start);
-            undo.inserted = with;
-            undo.typing = typing;
-        }
-        text.replace(start, end - start, with);
-        anchor = caret = start + with.size();
+        Record(typing, start, with, [&] {
+            text.replace(start, end - start, with);
+            anchor = caret = start + with.size();
+        });
     }
     void Type(const std::string& typed) {
         const std::string n = fuzz::NormalizeBreaks(typed);
         if (n.empty() && anchor == caret)
             return;
-        UserEdit(SelStart(), SelEnd(), n, anchor == caret);
+        UserEdit(SelStart(), SelEnd(), n, SelEnd() - SelStart() <= 2);
     }
     void DeleteBackward(bool word) {
         if (anchor != caret)
@@ -114,19 +167,9 @@ struct Reference {
     }
     void ReplaceSelection(const std::string& with) {
         const std::string n = fuzz::NormalizeBreaks(with);
-        const std::size_t start = SelStart();
-        text.replace(start, SelEnd() - start, n);
-        anchor = caret = start + n.size();
-        undo.valid = false;
-    }
-    void Undo() {
-        if (!undo.valid)
+        if (n.empty() && anchor == caret)
             return;
-        text.replace(undo.pos, undo.inserted.size(), undo.removed);
-        std::swap(undo.removed, undo.inserted);
-        undo.typing = false;
-        anchor = undo.pos;
-        caret = undo.pos + undo.inserted.size();
+        UserEdit(SelStart(), SelEnd(), n, false);
     }
     void ReplaceRange(std::size_t start, std::size_t length, const std::string& with) {
         const std::string n = fuzz::NormalizeBreaks(with);
@@ -137,10 +180,22 @@ struct Reference {
                 return pos - length + n.size();
             return start + n.size();
         };
-        text.replace(start, length, n);
-        anchor = shift(anchor);
-        caret = shift(caret);
-        undo.valid = false;
+        if (text.compare(start, length, n) == 0)
+            return;
+        Record(false, start, n, [&] {
+            text.replace(start, length, n);
+            anchor = shift(anchor);
+            caret = shift(caret);
+        });
+    }
+    void ChangeText(const std::string& written) {
+        const std::string n = fuzz::NormalizeBreaks(written);
+        if (n == text)
+            return;
+        Record(false, 0, n, [&] {
+            text = n;
+            anchor = caret = 0;
+        });
     }
     void SetText(const std::string& written) {
         const std::string n = fuzz::NormalizeBreaks(written);
@@ -148,7 +203,7 @@ struct Reference {
             return;
         text = n;
         anchor = caret = 0;
-        undo.valid = false;
+        ClearHistory();
     }
 };
 
@@ -159,7 +214,9 @@ void CheckModel(const TextModel& model, const Reference& ref, const Settings& se
     FUZZ_CHECK(model.TextLength() == n);
     FUZZ_CHECK(model.Anchor() == ref.anchor);
     FUZZ_CHECK(model.CaretPos() == ref.caret);
-    FUZZ_CHECK(model.CanUndo() == ref.undo.valid);
+    FUZZ_CHECK(model.CanUndo() == (ref.position > 0));
+    FUZZ_CHECK(model.CanRedo() == (ref.position < ref.steps.size()));
+    FUZZ_CHECK(model.Modified() == ref.Modified());
 
     // Hard lines, from the string alone.
     std::size_t breaks = 0;
@@ -242,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Many steps first ask a look-up, so that the segment cache holds some line.
         if (in.Bool())
             model.LineOfChar(in.Below(length + 1));
-        switch (in.Byte() % 12) {
+        switch (in.Byte() % 16) {
             case 0: {
                 const std::string typed = in.From(kAlphabet, 6);
                 model.TypeText(typed);
@@ -298,6 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 model.SetSelection(anchor, caret, in.Bool());
                 ref.anchor = ref.SnapBack(anchor);
                 ref.caret = ref.SnapBack(caret);
+                ref.SelectionMoved();
                 break;
             }
             case 10: {
@@ -314,6 +372,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ref.SetText(written);
                 break;
             }
+            case 12:
+                model.Redo();
+                ref.Redo();
+                break;
+            case 13:
+                model.SetModified(false);
+                ref.Save();
+                break;
+            case 14: {
+                const std::string written = in.From(kAlphabet, 24);
+                model.ChangeText(written);
+                ref.ChangeText(written);
+                break;
+            }
+            case 15:
+                // A pause in typing ends the run.
+                model.EndTypingRun();
+                ref.typingRun = false;
+                break;
         }
         CheckModel(model, ref, settings);
     }

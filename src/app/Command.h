@@ -25,6 +25,7 @@ enum class Command {
     Exit,
     // Edit
     Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

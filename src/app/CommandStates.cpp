@@ -16,6 +16,7 @@ CommandStateTable CommandStates(const EditorState& state) {
         set(command, state.hasSelection);
     set(Command::Paste, state.clipboardHasText);
     set(Command::Undo, state.canUndo);
+    set(Command::Redo, state.canRedo);
     set(Command::SelectAll, state.hasText);
 
     // A column block is a rectangle: one line of selection marks its columns, and
@@ -47,6 +48,7 @@ void ReadPageState(const TextControl& page, EditorState& state) {
     state.hasSelection = page.SelLength() != 0;
     state.selectionInOneLine = SelectionInOneLine(page);
     state.canUndo = page.CanUndo();
+    state.canRedo = page.CanRedo();
     state.hasText = page.TextLength() != 0;
     state.wordWrap = page.WordWrap();
     state.alignment = page.Alignment();

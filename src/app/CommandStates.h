@@ -15,6 +15,7 @@ struct EditorState {
     /// Both ends of the selection on one line (an empty selection is).
     bool selectionInOneLine = true;
     bool canUndo = false;
+    bool canRedo = false;
     bool hasText = false;
     bool wordWrap = false;
     TAlignment alignment = TAlignment::taLeftJustify;

@@ -16,6 +16,11 @@ MenuEntry Cmd(Command command, std::string name, std::string caption, std::strin
     return e;
 }
 
+MenuEntry WithAlternate(MenuEntry entry, std::string shortcut) {
+    entry.alternateShortcut = std::move(shortcut);
+    return entry;
+}
+
 MenuEntry Sub(std::string name, std::string caption, int picture, std::vector<MenuEntry> children,
               std::string handler = {}) {
     MenuEntry e;
@@ -61,6 +66,9 @@ std::vector<MenuEntry> BuildStartMenu() {
         Sub("Edit1", "&Edit", 23,
             {
                 Cmd(Command::Undo, "Undo1", "&Undo", "Ctrl+Z", 8, "Undo1Click"),
+                WithAlternate(
+                    Cmd(Command::Redo, "Redo1", "&Redo", "Ctrl+Shift+Z", 25, "Redo1Click"),
+                    "Ctrl+Y"),
                 Sep(),
                 Cmd(Command::Cut, "Cut1", "Cu&t", "Ctrl+X", 9, "Cut1Click"),
                 Cmd(Command::Copy, "Copy1", "&Copy", "Ctrl+C", 10, "Copy1Click"),
@@ -162,6 +170,7 @@ std::vector<MenuEntry> BuildStartMenu() {
 std::vector<MenuEntry> BuildEditorMenu() {
     return {
         Cmd(Command::Undo, "Undo2", "&Undo", "", 8, "Undo1Click"),
+        Cmd(Command::Redo, "Redo2", "&Redo", "", 25, "Redo1Click"),
         Cmd(Command::Cut, "Cut2", "Cu&t", "", 9, "Cut1Click"),
         Cmd(Command::Copy, "Copy2", "&Copy", "", 10, "Copy1Click"),
         Cmd(Command::Paste, "Paste2", "&Paste", "", 11, "Paste1Click"),
@@ -190,16 +199,17 @@ std::vector<ToolButtonEntry> BuildToolButtons() {
         {Command::PrintNow, "btnPrint", "Print", "Print1Click", 164, 6, false},
         {Command::PrintPreview, "btnPrntPreview", "Print Preview", "Print1Click", 188, 7, false},
         {Command::Undo, "btnUndo", "Undo", "Undo1Click", 220, 8, false},
-        {Command::Cut, "btnCut", "Cut", "Cut1Click", 244, 9, false},
-        {Command::Copy, "btnCopy", "Copy", "Copy1Click", 268, 10, false},
-        {Command::Paste, "btnPaste", "Paste", "Paste1Click", 292, 11, false},
-        {Command::Find, "btnFind", "Find", "Find1Click", 324, 12, false},
-        {Command::Replace, "btnReplace", "Replace", "Replace1Click", 348, 13, false},
-        {Command::SearchAgain, "btnSearchAgain", "Search Again", "SearchAgain1Click", 372, 14,
+        {Command::Redo, "btnRedo", "Redo", "Redo1Click", 244, 25, false},
+        {Command::Cut, "btnCut", "Cut", "Cut1Click", 268, 9, false},
+        {Command::Copy, "btnCopy", "Copy", "Copy1Click", 292, 10, false},
+        {Command::Paste, "btnPaste", "Paste", "Paste1Click", 316, 11, false},
+        {Command::Find, "btnFind", "Find", "Find1Click", 348, 12, false},
+        {Command::Replace, "btnReplace", "Replace", "Replace1Click", 372, 13, false},
+        {Command::SearchAgain, "btnSearchAgain", "Search Again", "SearchAgain1Click", 396, 14,
          false},
-        {Command::WordWrap, "btnWordWrap", "WordWrap", "WordWrap1Click", 404, 15, true},
+        {Command::WordWrap, "btnWordWrap", "WordWrap", "WordWrap1Click", 428, 15, true},
         // The Run entry has no picture of its own; picture 19 is the one left free.
-        {Command::Run, "btnRun", "Run", "Run1Click", 436, 19, false},
+        {Command::Run, "btnRun", "Run", "Run1Click", 460, 19, false},
     };
 }
 

@@ -21,6 +21,7 @@ struct MenuEntry {
     std::string name;                ///< control name, e.g. "Open1"; may be empty for a separator
     std::string caption;             ///< with its '&' accelerator
     std::string shortcut;            ///< in the "Ctrl+Shift+X" form; empty when none
+    std::string alternateShortcut;   ///< a second key that works too, not shown
     int picture = -1;                ///< index in the picture list; -1 when none
     std::string handler;             ///< e.g. "Open1Click"; empty for a submenu without one
     CheckKind check = CheckKind::None;
@@ -39,7 +40,7 @@ struct ToolButtonEntry {
 };
 
 /// Number of pictures in the picture list (indices 0 .. PictureCount - 1).
-constexpr int PictureCount = 25;
+constexpr int PictureCount = 26;
 
 const std::vector<MenuEntry>& StartMenuEntries();
 const std::vector<MenuEntry>& EditorMenuEntries();

@@ -10,6 +10,7 @@
 #include "search/ControlSearch.h"
 #include "search/TextSearch.h"
 #include "text/TextControl.h"
+#include "text/UndoStepScope.h"
 
 namespace vell {
 
@@ -71,6 +72,8 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
                    const std::string& pattern, const std::string& replacement, int page) {
     TextControl& control = pages.Control(page);
     CollapseToSelectionEnd(control);
+    // A replace-all pass, or every replacement of one prompted run, is one undo step.
+    UndoStepScope oneStep(control);
 
     const bool singleShot = !options.FindReplaceAll;
     bool wholePass = options.FindReplaceAll && !options.PromptOnReplace;
@@ -98,7 +101,7 @@ void ReplaceInPage(SearchPages& pages, Prompts& prompts, const FindOptions& opti
                 count = ReplaceAllInto(replaced, rest, pattern, replacement, CaseOf(options));
             }
             // Nothing to replace means nothing to write: the page keeps its Modified
-            // flag and its undo record.
+            // flag and its undo history.
             if (count > 0) {
                 control.SetSelLength(length - caret);
                 control.ReplaceSelection(replaced);

@@ -36,7 +36,7 @@ public:
     virtual std::size_t CaretPos() const = 0;
     virtual std::string SelText() const = 0;
     /// Replaces the selection (inserts at the caret when it is empty); the caret ends
-    /// after the new text. Not undoable: empties the undo record.
+    /// after the new text. Undoable.
     virtual void ReplaceSelection(std::string_view text) = 0;
     /// Deletes the selection; undoable.
     virtual void ClearSelection() = 0;
@@ -45,9 +45,13 @@ public:
     // Whole text.
     virtual std::string Text() const = 0;
     /// Normalises breaks to CR LF; when the result equals the current text nothing
-    /// happens, else the text is replaced, Modified and the undo record are cleared,
+    /// happens, else the text is replaced, Modified and the undo history are cleared,
     /// the caret goes to the start and the change event runs.
     virtual void SetText(std::string_view text) = 0;
+    /// Replaces the whole text as one undoable change (what stayed the same at either
+    /// end is not recorded); the caret goes to the start. Modified is set when the text
+    /// changed; an equal text changes nothing.
+    virtual void ChangeText(std::string_view text) = 0;
     virtual std::size_t TextLength() const = 0;
     /// `length` characters from `start`, clipped to the text.
     virtual std::string TextRange(std::size_t start, std::size_t length) const = 0;
@@ -56,7 +60,7 @@ public:
     /// Number of lines, not counting a last line that is empty.
     virtual std::size_t LineCount() const = 0;
     virtual std::string LineText(std::size_t line) const = 0;
-    /// Replaces the characters of a line (not its break); not undoable.
+    /// Replaces the characters of a line (not its break); undoable.
     virtual void SetLineText(std::size_t line, std::string_view text) = 0;
     virtual std::size_t LineOfChar(std::size_t index) const = 0;
     /// First index of a line; -1 means the line that holds the caret.
@@ -66,8 +70,16 @@ public:
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
     virtual bool CanUndo() const = 0;
-    /// Undoes the last change; a second Undo undoes the undo.
+    /// Steps back one change, restoring the text and the selection before it. Modified
+    /// is clear exactly when the text is back at its saved state.
     virtual void Undo() = 0;
+    virtual bool CanRedo() const = 0;
+    /// Steps forward one undone change; a new change drops the steps to redo.
+    virtual void Redo() = 0;
+    /// Edits until the matching EndUndoStep are one step (calls nest). Undo and Redo
+    /// do nothing meanwhile.
+    virtual void BeginUndoStep() = 0;
+    virtual void EndUndoStep() = 0;
 
     virtual void CutToClipboard() = 0;
     virtual void CopyToClipboard() = 0;

@@ -422,6 +422,87 @@ struct TextModel::Impl {
 
     // --- building ---
 
+    /// Makes blocks of a text that arrives in pieces. A piece that is a fit block by
+    /// itself (whole lines, not too many) is taken over as it is, so text moving between
+    /// the history and the blocks is not copied; other text is cut every `blockLines`.
+    class BlockBuilder {
+    public:
+        explicit BlockBuilder(std::size_t blockLines) : blockLines_(blockLines) {}
+
+        void Take(std::string&& piece) {
+            if (piece.empty())
+                return;
+            EmitIfWhole();
+            if (current_.empty() && EndsWithBreak(piece)) {
+                Block block;
+                block.text = std::move(piece);
+                block.ScanStarts(/*lastBlock=*/false);
+                if (block.LineCount() <= 2 * blockLines_) {
+                    out_.push_back(std::move(block));
+                    return;
+                }
+                piece = std::move(block.text);
+            }
+            Copy(piece);
+            std::string().swap(piece);
+        }
+
+        void Copy(std::string_view text) {
+            std::size_t pos = 0;
+            while (pos < text.size()) {
+                // Up to the line end that completes the current block.
+                std::size_t end = pos;
+                while (currentLines_ < blockLines_) {
+                    const void* lf = std::memchr(text.data() + end, '\n', text.size() - end);
+                    if (!lf) {
+                        end = text.size();
+                        break;
+                    }
+                    end = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) + 1;
+                    ++currentLines_;
+                    if (end == text.size())
+                        break;
+                }
+                current_.append(text.substr(pos, end - pos));
+                pos = end;
+                if (currentLines_ >= blockLines_)
+                    Emit();
+            }
+        }
+
+        /// The blocks, their lines found as for blocks inside a text; a text's end gets
+        /// the last block it needs.
+        std::vector<Block> Finish(bool endsDocument) {
+            if (!current_.empty())
+                Emit();
+            if (endsDocument && (out_.empty() || EndsWithBreak(out_.back().text)))
+                out_.emplace_back();
+            return std::move(out_);
+        }
+
+    private:
+        static bool EndsWithBreak(const std::string& text) {
+            return text.size() >= 2 && text[text.size() - 2] == '\r' && text.back() == '\n';
+        }
+        void EmitIfWhole() {
+            if (EndsWithBreak(current_))
+                Emit();
+        }
+        void Emit() {
+            Block block;
+            block.text = std::move(current_);
+            block.ScanStarts(/*lastBlock=*/false);
+            out_.push_back(std::move(block));
+            current_ = {};
+            currentLines_ = 0;
+        }
+
+        const std::size_t blockLines_;
+        std::vector<Block> out_;
+        std::string current_;
+        std::size_t currentLines_ = 0;
+    };
+
     /// Cuts `text` (normalised, whole lines) into blocks of `blockLines` lines, finding
     /// the line starts in the same pass. Blocks taken from `reuse` lend their buffers,
     /// so rewriting a large text does not fault in fresh memory.
@@ -598,6 +679,157 @@ void TextModel::Replace(std::size_t start, std::size_t length, std::string_view 
     d.CheckInvariants(b1 > 0 ? b1 - 1 : 0, b1 + 2);
 }
 
+TextPieces TextModel::ReplaceTaking(std::size_t start, std::size_t length, std::string_view text,
+                                    TextPieces* pieces) {
+    // Below this a copy costs less than taking blocks apart.
+    constexpr std::size_t kMoveBlocksFrom = 256 * 1024;
+    Impl& d = *impl_;
+    const std::size_t insertSize = pieces ? PiecesSize(*pieces) : text.size();
+    if (editListener_) {
+        std::vector<std::string_view> inserted;
+        if (pieces)
+            inserted.assign(pieces->begin(), pieces->end());
+        else
+            inserted.push_back(text);
+        editListener_->TextReplacing(start, length, inserted);
+    }
+    TextPieces removed;
+    if (length + insertSize < kMoveBlocksFrom) {
+        if (length > 0)
+            removed.push_back(TextRange(start, length));
+        if (pieces) {
+            std::string joined;
+            joined.reserve(insertSize);
+            for (const std::string& piece : *pieces)
+                joined += piece;
+            Replace(start, length, joined);
+        } else {
+            Replace(start, length, text);
+        }
+        return removed;
+    }
+
+    auto [b1, off1] = d.LocateChar(start);
+    std::size_t b2 = b1;
+    std::size_t off2 = off1 + length;
+    while (off2 >= d.blocks[b2].text.size() && b2 + 1 < d.blocks.size()) {
+        off2 -= d.blocks[b2].text.size();
+        ++b2;
+    }
+    const bool endsDocument = d.IsLast(b2);
+    std::string head = d.blocks[b1].text.substr(0, off1);
+    std::string tail = d.blocks[b2].text.substr(off2);
+    if (b1 == b2) {
+        removed.push_back(d.blocks[b1].text.substr(off1, off2 - off1));
+    } else {
+        removed.push_back(d.blocks[b1].text.substr(off1));
+        for (std::size_t b = b1 + 1; b < b2; ++b)
+            removed.push_back(std::move(d.blocks[b].text));
+        removed.push_back(d.blocks[b2].text.substr(0, off2));
+    }
+    std::erase_if(removed, [](const std::string& piece) { return piece.empty(); });
+
+    Impl::BlockBuilder builder(d.blockLines);
+    builder.Take(std::move(head));
+    if (pieces) {
+        for (std::string& piece : *pieces)
+            builder.Take(std::move(piece));
+        pieces->clear();
+    } else {
+        builder.Copy(text);
+    }
+    builder.Take(std::move(tail));
+    std::vector<Block> made = builder.Finish(endsDocument);
+    if (endsDocument)
+        made.back().ScanStarts(/*lastBlock=*/true);
+    d.blocks.erase(d.blocks.begin() + static_cast<long>(b1),
+                   d.blocks.begin() + static_cast<long>(b2) + 1);
+    d.blocks.insert(d.blocks.begin() + static_cast<long>(b1), std::make_move_iterator(made.begin()),
+                    std::make_move_iterator(made.end()));
+    d.UpdateFitsUnmeasured();
+    for (std::size_t b = b1; b < b1 + made.size(); ++b)
+        d.ComputeVisual(b);
+    length_ = length_ - length + insertSize;
+    d.RebuildTrees();
+    d.CheckInvariants(b1, b1 + made.size());
+    return removed;
+}
+
+void TextModel::RecordedReplace(std::size_t start, std::size_t length,
+                                std::string_view normalizedText, EditKind kind) {
+    if (stepDepth_ > 0) {
+        if (!openStep_)
+            openStep_ = &history_.Begin(stepAnchor_, stepCaret_);
+        openStep_->edits.push_back(
+            {start, normalizedText.size(), ReplaceTaking(start, length, normalizedText)});
+        return;
+    }
+    // A typed run goes on while each character follows the last and does not start a
+    // word after a blank or a break; what it overwrites joins what it took before.
+    EditStep* run = typingRun_ && kind == EditKind::Typing ? history_.Newest() : nullptr;
+    if (run && !run->edits.empty()) {
+        const EditRecord& last = run->edits.back();
+        const char before = CharAt(start - 1);
+        const bool wordStart = !normalizedText.empty() && !IsBlank(normalizedText.front()) &&
+                               normalizedText.front() != '\r' &&
+                               (IsBlank(before) || before == '\n');
+        if (start != last.pos + last.length || start == 0 || wordStart)
+            run = nullptr;
+    } else {
+        run = nullptr;
+    }
+    if (!run) {
+        run = &history_.Begin(anchor_, caret_);
+        run->edits.push_back({start, 0, {}});
+    }
+    EditRecord& record = run->edits.back();
+    TextPieces removed = ReplaceTaking(start, length, normalizedText);
+    for (std::string& piece : removed)
+        record.other.push_back(std::move(piece));
+    record.length += normalizedText.size();
+    typingRun_ = kind == EditKind::Typing;
+}
+
+void TextModel::FinishStep() {
+    EditStep* step = history_.Newest();
+    if (!step)
+        return;
+    step->anchorAfter = anchor_;
+    step->caretAfter = caret_;
+    history_.Account(*step, length_);
+}
+
+void TextModel::BeginUndoStep() {
+    if (stepDepth_++ == 0) {
+        // Undo gives back the selection the command started from.
+        stepAnchor_ = anchor_;
+        stepCaret_ = caret_;
+        openStep_ = nullptr;
+        typingRun_ = false;
+    }
+}
+
+void TextModel::EndUndoStep() {
+    if (stepDepth_ == 0 || --stepDepth_ > 0)
+        return;
+    if (openStep_) {
+        openStep_ = nullptr;
+        FinishStep();
+    }
+}
+
+void TextModel::SelectionMoved() {
+    // A typed run ends when the caret leaves its end (an overwrite selects the next
+    // character first, which keeps the run).
+    if (!typingRun_)
+        return;
+    const EditStep* run = history_.Newest();
+    const std::size_t end =
+        run && !run->edits.empty() ? run->edits.back().pos + run->edits.back().length : SIZE_MAX;
+    if (SelStart() != end || SelLength() > 2)
+        typingRun_ = false;
+}
+
 std::size_t TextModel::SnapIndex(std::size_t index, bool forward) const {
     index = std::min(index, length_);
     if (index > 0 && index < length_ && CharAt(index) == '\n' && CharAt(index - 1) == '\r') {
@@ -627,24 +859,13 @@ std::size_t ShiftForEdit(std::size_t pos, std::size_t start, std::size_t oldLen,
 }  // namespace
 
 void TextModel::ApplyUserEdit(std::size_t start, std::size_t end, std::string_view text,
-                              bool typing) {
-    const Selection before = GetSelection();
-    const bool merge = typing && undo_.valid && undo_.typing && undo_.removed.empty() &&
-                       start == end && start == undo_.pos + undo_.inserted.size();
-    if (merge) {
-        undo_.inserted.append(text);
-    } else {
-        undo_.valid = true;
-        undo_.pos = start;
-        undo_.removed = TextRange(start, end - start);
-        undo_.inserted.assign(text);
-        undo_.selectionBefore = before;
-        undo_.typing = typing;
-    }
-    Replace(start, end - start, text);
+                              EditKind kind) {
+    RecordedReplace(start, end - start, text, kind);
     anchor_ = caret_ = start + text.size();
     caretAtSegmentEnd_ = false;
     modified_ = true;
+    if (stepDepth_ == 0)
+        FinishStep();
     NotifyTextChanged();
 }
 
@@ -664,32 +885,34 @@ bool TextModel::TypeText(std::string_view text) {
     }
     if (normalized.empty() && sel.start == sel.end)
         return true;
-    ApplyUserEdit(sel.start, sel.end, normalized, /*typing=*/sel.start == sel.end);
+    // Overwrite mode selects the character (or break) it replaces: that is typing too.
+    const bool typed = sel.end - sel.start <= 2;
+    ApplyUserEdit(sel.start, sel.end, normalized, typed ? EditKind::Typing : EditKind::Other);
     return true;
 }
 
 void TextModel::DeleteBackward(bool word) {
     const Selection sel = GetSelection();
     if (sel.start != sel.end) {
-        ApplyUserEdit(sel.start, sel.end, {}, false);
+        ApplyUserEdit(sel.start, sel.end, {}, EditKind::Other);
         return;
     }
     if (caret_ == 0)
         return;
     std::size_t from = word ? PreviousWordStart(caret_) : caret_ - 1;
     from = SnapIndex(from, /*forward=*/false);
-    ApplyUserEdit(from, caret_, {}, false);
+    ApplyUserEdit(from, caret_, {}, EditKind::Other);
 }
 
 void TextModel::DeleteForward() {
     const Selection sel = GetSelection();
     if (sel.start != sel.end) {
-        ApplyUserEdit(sel.start, sel.end, {}, false);
+        ApplyUserEdit(sel.start, sel.end, {}, EditKind::Other);
         return;
     }
     if (caret_ >= length_)
         return;
-    ApplyUserEdit(caret_, SnapIndex(caret_ + 1, /*forward=*/true), {}, false);
+    ApplyUserEdit(caret_, SnapIndex(caret_ + 1, /*forward=*/true), {}, EditKind::Other);
 }
 
 // --- selection ----------------------------------------------------------------------------
@@ -709,6 +932,7 @@ Selection TextModel::GetSelection() const {
 void TextModel::SetSelStart(std::size_t index) {
     anchor_ = caret_ = SnapIndex(index, false);
     caretAtSegmentEnd_ = false;
+    SelectionMoved();
     NotifySelection();
 }
 
@@ -717,6 +941,7 @@ void TextModel::SetSelLength(std::size_t length) {
     anchor_ = start;
     caret_ = SnapIndex(std::min(length_, start + length), true);
     caretAtSegmentEnd_ = false;
+    SelectionMoved();
     NotifySelection();
     ScrollCaretIntoView();
 }
@@ -725,6 +950,7 @@ void TextModel::SetSelection(std::size_t anchor, std::size_t caret, bool atSegme
     anchor_ = SnapIndex(anchor, false);
     caret_ = SnapIndex(caret, false);
     caretAtSegmentEnd_ = atSegmentEnd;
+    SelectionMoved();
     NotifySelection();
 }
 
@@ -741,25 +967,23 @@ void TextModel::ReplaceSelection(std::string_view text) {
         normalized = normalizedCopy;
     }
     const Selection sel = GetSelection();
-    Replace(sel.start, sel.end - sel.start, normalized);
-    anchor_ = caret_ = sel.start + normalized.size();
-    caretAtSegmentEnd_ = false;
-    undo_ = {};
-    modified_ = true;
-    NotifyTextChanged();
+    if (sel.start == sel.end && normalized.empty())
+        return;
+    ApplyUserEdit(sel.start, sel.end, normalized, EditKind::Other);
 }
 
 void TextModel::ClearSelection() {
     const Selection sel = GetSelection();
     if (sel.start == sel.end)
         return;
-    ApplyUserEdit(sel.start, sel.end, {}, false);
+    ApplyUserEdit(sel.start, sel.end, {}, EditKind::Other);
 }
 
 void TextModel::SelectAll() {
     anchor_ = 0;
     caret_ = length_;
     caretAtSegmentEnd_ = false;
+    SelectionMoved();
     NotifySelection();
 }
 
@@ -821,6 +1045,55 @@ void TextModel::SetText(std::string_view text) {
     AssignNormalized(normalized);
 }
 
+void TextModel::ChangeText(std::string_view text) {
+    std::string normalizedCopy;
+    std::string_view normalized = text;
+    if (!HasOnlyCrLfBreaks(text)) {
+        normalizedCopy = NormalizeLineBreaks(text);
+        normalized = normalizedCopy;
+    }
+    // Only the middle that differs is replaced and recorded.
+    const Impl& d = *impl_;
+    std::size_t prefix = 0;
+    for (const Block& block : d.blocks) {
+        const std::size_t n = std::min(block.text.size(), normalized.size() - prefix);
+        const auto diff =
+            std::mismatch(block.text.begin(), block.text.begin() + static_cast<long>(n),
+                          normalized.begin() + static_cast<long>(prefix));
+        prefix += static_cast<std::size_t>(diff.first - block.text.begin());
+        if (diff.first != block.text.begin() + static_cast<long>(n) || n < block.text.size())
+            break;
+    }
+    if (prefix == length_ && prefix == normalized.size())
+        return;
+    const std::size_t room = std::min(length_, normalized.size()) - prefix;
+    std::size_t suffix = 0;
+    for (auto block = d.blocks.rbegin(); block != d.blocks.rend() && suffix < room; ++block) {
+        const std::size_t n = std::min(block->text.size(), room - suffix);
+        const auto diff =
+            std::mismatch(block->text.rbegin(), block->text.rbegin() + static_cast<long>(n),
+                          normalized.rbegin() + static_cast<long>(suffix));
+        suffix += static_cast<std::size_t>(diff.first - block->text.rbegin());
+        if (diff.first != block->text.rbegin() + static_cast<long>(n))
+            break;
+    }
+    // Never between the halves of a CR LF.
+    if (prefix > 0 && CharAt(prefix - 1) == '\r')
+        --prefix;
+    if (suffix > 0 && CharAt(length_ - suffix) == '\n')
+        --suffix;
+    RecordedReplace(prefix, length_ - prefix - suffix,
+                    normalized.substr(prefix, normalized.size() - prefix - suffix),
+                    EditKind::Other);
+    anchor_ = caret_ = 0;
+    caretAtSegmentEnd_ = false;
+    modified_ = true;
+    if (stepDepth_ == 0)
+        FinishStep();
+    NotifyTextChanged();
+    ScrollCaretIntoView();
+}
+
 void TextModel::AssignNormalized(std::string_view normalized) {
     Impl& d = *impl_;
     if (!d.OverwriteInPlace(normalized)) {
@@ -838,7 +1111,11 @@ void TextModel::FinishWholeTextWrite() {
     anchor_ = caret_ = 0;
     caretAtSegmentEnd_ = false;
     modified_ = false;
-    undo_ = {};
+    history_.Clear(/*saved=*/true);
+    openStep_ = nullptr;
+    typingRun_ = false;
+    if (editListener_)
+        editListener_->TextRewritten();
     NotifyTextChanged();
     ScrollCaretIntoView();
 }
@@ -926,11 +1203,14 @@ void TextModel::SetLineText(std::size_t line, std::string_view text) {
     const auto [s, e] = impl_->SegmentRange(p, seg);
     const std::size_t start = impl_->StartOf(p) + s;
     const std::string normalized = NormalizeLineBreaks(text);
-    Replace(start, e - s, normalized);
+    if (impl_->View(p).substr(s, e - s) == normalized)
+        return;
+    RecordedReplace(start, e - s, normalized, EditKind::Other);
     anchor_ = ShiftForEdit(anchor_, start, e - s, normalized.size());
     caret_ = ShiftForEdit(caret_, start, e - s, normalized.size());
-    undo_ = {};
     modified_ = true;
+    if (stepDepth_ == 0)
+        FinishStep();
     NotifyTextChanged();
 }
 
@@ -1057,23 +1337,55 @@ std::size_t TextModel::NextWordStart(std::size_t index) const {
 
 // --- undo and clipboard -------------------------------------------------------------------------
 
+void TextModel::SwapRecord(EditRecord& edit) {
+    const std::size_t otherSize = PiecesSize(edit.other);
+    TextPieces now = ReplaceTaking(edit.pos, edit.length, {}, &edit.other);
+    edit.other = std::move(now);
+    edit.length = otherSize;
+}
+
 void TextModel::Undo() {
-    if (!undo_.valid)
+    if (!history_.CanUndo() || stepDepth_ > 0)
         return;
-    UndoRecord record = undo_;
-    Replace(record.pos, record.inserted.size(), record.removed);
-    // The redo record: undoing again puts the change back.
-    undo_.removed = record.inserted;
-    undo_.inserted = record.removed;
-    undo_.typing = false;
-    anchor_ = record.pos;
-    caret_ = record.pos + record.removed.size();
+    typingRun_ = false;
+    EditStep& step = history_.Undo();
+    for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit)
+        SwapRecord(*edit);
+    anchor_ = step.anchorBefore;
+    caret_ = step.caretBefore;
     caretAtSegmentEnd_ = false;
-    modified_ = true;
+    modified_ = !history_.AtSaved();
+    history_.Account(step, length_);
     NotifyTextChanged();
+    ScrollCaretIntoView();
+}
+
+void TextModel::Redo() {
+    if (!history_.CanRedo() || stepDepth_ > 0)
+        return;
+    typingRun_ = false;
+    EditStep& step = history_.Redo();
+    for (EditRecord& edit : step.edits)
+        SwapRecord(edit);
+    anchor_ = step.anchorAfter;
+    caret_ = step.caretAfter;
+    caretAtSegmentEnd_ = false;
+    modified_ = !history_.AtSaved();
+    history_.Account(step, length_);
+    NotifyTextChanged();
+    ScrollCaretIntoView();
 }
 
 void TextModel::SetModified(bool modified) {
+    // The history follows: a later undo back to this state clears Modified again.
+    // Setting it after a recorded change (as the tools do) changes nothing: the saved
+    // state is still one undo away.
+    if (modified && history_.AtSaved())
+        history_.MarkUnsaved();
+    else if (!modified) {
+        history_.MarkSaved();
+        typingRun_ = false;  // typing on makes a step the saved state does not hold
+    }
     if (modified_ == modified)
         return;
     modified_ = modified;
@@ -1095,8 +1407,9 @@ void TextModel::CutToClipboard() {
 void TextModel::PasteFromClipboard() {
     if (!clipboard_ || !clipboard_->HasText())
         return;
+    typingRun_ = false;  // a paste is a step of its own
     TypeText(clipboard_->GetText());
-    undo_.typing = false;
+    typingRun_ = false;
     ScrollCaretIntoView();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/EditHistory.h"
 #include "text/TextControl.h"
 
 namespace vell {
@@ -25,6 +26,17 @@ public:
     /// Something visible changed: repaint unless updates are suspended.
     virtual void RepaintRequested() = 0;
     virtual void ScrollCaretRequested() = 0;
+};
+
+/// Told of every change of the text as it happens, for a journal kept beside it.
+class TextEditListener {
+public:
+    virtual ~TextEditListener() = default;
+    /// `removed` characters at `pos` are about to be replaced by `inserted` (in pieces).
+    virtual void TextReplacing(std::size_t pos, std::size_t removed,
+                               const std::vector<std::string_view>& inserted) = 0;
+    /// The whole text was written (loaded or set): no edit leads to it.
+    virtual void TextRewritten() = 0;
 };
 
 /// Pixel width of each of the 256 code-page characters in the display font.
@@ -55,6 +67,7 @@ public:
     void SetObserver(TextModelObserver* observer) { observer_ = observer; }
     void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
     Clipboard* GetClipboard() const { return clipboard_; }
+    void SetEditListener(TextEditListener* listener) { editListener_ = listener; }
 
     // --- TextControl ---
     std::size_t SelStart() const override;
@@ -79,8 +92,13 @@ public:
     void ScrollCaretIntoView() override;
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override;
-    bool CanUndo() const override { return undo_.valid; }
+    bool CanUndo() const override { return history_.CanUndo(); }
     void Undo() override;
+    bool CanRedo() const override { return history_.CanRedo(); }
+    void Redo() override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
+    void ChangeText(std::string_view text) override;
     void CutToClipboard() override;
     void CopyToClipboard() override;
     void PasteFromClipboard() override;
@@ -117,6 +135,11 @@ public:
     /// key, click past a segment's end) instead of the start of the next.
     void SetSelection(std::size_t anchor, std::size_t caret, bool atSegmentEnd = false);
     std::size_t Anchor() const { return anchor_; }
+    /// Ends the run of typed characters that later typing would join (a pause in typing).
+    void EndTypingRun() { typingRun_ = false; }
+    const EditHistory& History() const { return history_; }
+    /// The least memory the history may keep whatever the text's size (tests lower it).
+    void SetHistoryFloor(std::size_t bytes) { history_.SetFloor(bytes); }
     bool UpdatesSuspended() const { return updateCount_ > 0; }
     std::size_t TextLimit() const { return limit_; }
 
@@ -153,21 +176,27 @@ public:
 private:
     struct Block;
     struct Impl;
-    struct UndoRecord {
-        bool valid = false;
-        std::size_t pos = 0;
-        std::string removed;
-        std::string inserted;
-        Selection selectionBefore;
-        bool typing = false;  // consecutive typed characters merge into one record
-    };
+    enum class EditKind { Typing, Other };
 
     void Replace(std::size_t start, std::size_t length, std::string_view normalizedText);
     void AssignNormalized(std::string_view normalized);
     /// What every whole-text write ends with: caret to the start, no undo, not modified.
     void FinishWholeTextWrite();
     void ApplyUserEdit(std::size_t start, std::size_t end, std::string_view normalizedText,
-                       bool typing);
+                       EditKind kind);
+    /// Replaces a range as Replace does and returns what it took out; a large edit moves
+    /// whole blocks in and out instead of copying them. `pieces` may be moved from.
+    TextPieces ReplaceTaking(std::size_t start, std::size_t length, std::string_view text,
+                             TextPieces* pieces = nullptr);
+    /// Replaces a range and records the change in the history: in the open step of
+    /// BeginUndoStep, in the typing run it continues, or as a step of its own.
+    void RecordedReplace(std::size_t start, std::size_t length, std::string_view normalizedText,
+                         EditKind kind);
+    /// After a recorded edit outside BeginUndoStep: the step keeps the selection and is
+    /// counted against the memory cap.
+    void FinishStep();
+    void SwapRecord(EditRecord& edit);
+    void SelectionMoved();
     void NotifyTextChanged();
     void NotifySelection();
     void RequestRepaint();
@@ -178,7 +207,12 @@ private:
     std::size_t caret_ = 0;
     bool caretAtSegmentEnd_ = false;
     bool modified_ = false;
-    UndoRecord undo_;
+    EditHistory history_;
+    EditStep* openStep_ = nullptr;  ///< the step of an open BeginUndoStep, once begun
+    int stepDepth_ = 0;
+    std::size_t stepAnchor_ = 0;  ///< the selection when the open step began
+    std::size_t stepCaret_ = 0;
+    bool typingRun_ = false;  ///< the newest step is a run that typing may extend
     int updateCount_ = 0;
     std::size_t limit_ = 0;
     bool wordWrap_ = false;
@@ -189,6 +223,7 @@ private:
     AdvanceTable advances_{};
     TextModelObserver* observer_ = nullptr;
     Clipboard* clipboard_ = nullptr;
+    TextEditListener* editListener_ = nullptr;
 };
 
 }  // namespace vell

@@ -5,6 +5,7 @@
 
 #include "base/ScopeGuard.h"
 #include "text/TabExpansion.h"
+#include "text/UndoStepScope.h"
 
 namespace vell {
 
@@ -13,6 +14,7 @@ void BlockIndent(TextControl& control, IndentDirection direction, int indentLeng
     const std::string spaces = GenSpace(std::max(indentLength, 1));
     const auto k = static_cast<long long>(spaces.size());
 
+    UndoStepScope oneStep(control);
     control.BeginUpdate();
     ScopeGuard update([&control] { control.EndUpdate(); });
     const auto s0 = static_cast<long long>(control.SelStart());

@@ -90,7 +90,7 @@ void ChangeCase(TextControl& memo, CaseChange change) {
         changer.Apply(piece);
         text += piece;
     }
-    memo.SetText(text);
+    memo.ChangeText(text);
     memo.SetModified(true);
 }
 

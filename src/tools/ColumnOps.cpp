@@ -5,6 +5,7 @@
 #include "base/ScopeGuard.h"
 #include "text/CaretHelpers.h"
 #include "text/LineBreaks.h"
+#include "text/UndoStepScope.h"
 #include "tools/LineScan.h"
 
 namespace vell {
@@ -89,6 +90,7 @@ std::optional<std::string> PasteColumnBlock(std::string_view text, std::string_v
 void ExtractColumns(TextControl& control, Clipboard& clipboard, int column, ColumnMode mode,
                     std::size_t width) {
     const LineCol caret = GetCaretLineCol(control);
+    UndoStepScope oneStep(control);
     control.BeginUpdate();
     ScopeGuard update([&control] { control.EndUpdate(); });
     const ColumnSplit split = SplitColumnBlock(
@@ -96,7 +98,7 @@ void ExtractColumns(TextControl& control, Clipboard& clipboard, int column, Colu
     if (mode != ColumnMode::Delete)
         clipboard.SetText(split.clipboard);
     if (mode != ColumnMode::Copy)
-        control.SetText(split.text);
+        control.ChangeText(split.text);
     RestoreCaret(control, caret);
     update.Run();
     if (mode != ColumnMode::Copy)
@@ -114,9 +116,10 @@ void PasteColumns(TextControl& control, const Clipboard& clipboard, int column, 
         control.Text(), clipboard.GetText(), static_cast<std::size_t>(std::max(column, 1)), width);
     if (!result)
         return;
+    UndoStepScope oneStep(control);
     control.BeginUpdate();
     ScopeGuard update([&control] { control.EndUpdate(); });
-    control.SetText(*result);
+    control.ChangeText(*result);
     RestoreCaret(control, caret);
     update.Run();
     control.SetModified(true);

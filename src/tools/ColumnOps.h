@@ -30,8 +30,8 @@ std::optional<std::string> PasteColumnBlock(std::string_view text, std::string_v
                                             std::size_t column, std::size_t width);
 
 /// Column Cut, Copy or Delete on the whole document; the caret goes back to where it
-/// was, without a selection. Cut and Delete rewrite the text (undo cannot bring it back)
-/// and set Modified.
+/// was, without a selection. Cut and Delete rewrite the text as one undo step and set
+/// Modified.
 void ExtractColumns(TextControl& control, Clipboard& clipboard, int column, ColumnMode mode,
                     std::size_t width);
 

@@ -14,7 +14,7 @@ void WholeLinePass(TextControl& control, const LinesTransform& transform) {
     if (selected)
         control.ReplaceSelection(result);
     else
-        control.SetText(result);
+        control.ChangeText(result);
     control.SetModified(true);
 }
 

@@ -12,9 +12,8 @@ namespace vell {
 using LinesTransform = std::function<std::string(std::string_view source)>;
 
 /// The pass shared by Trim, Expand Tabs and Sort: the selection when there is one, else
-/// the whole text, goes through `transform` once and is written back in one step (a
-/// selection is replaced without undo; the whole text through SetText, which leaves an
-/// identical text alone). Modified is set either way.
+/// the whole text, goes through `transform` once and is written back as one undoable
+/// step (an identical whole text is left alone). Modified is set either way.
 void WholeLinePass(TextControl& control, const LinesTransform& transform);
 
 }  // namespace vell

@@ -28,6 +28,7 @@ TEST(CommandStates, EnablingRules) {
         {"paste with clipboard text", [](auto& s) { s.clipboardHasText = true; }, Command::Paste,
          true},
         {"undo when the control can", [](auto& s) { s.canUndo = true; }, Command::Undo, true},
+        {"redo when the control can", [](auto& s) { s.canRedo = true; }, Command::Redo, true},
         {"select all with text", [](auto& s) { s.hasText = true; }, Command::SelectAll, true},
         {"move page with two pages", [](auto& s) { s.pageCount = 2; }, Command::MovePage, true},
         {"run text with text at the cursor", [](auto& s) { s.hasTextAtCursor = true; },

@@ -27,7 +27,6 @@ public:
         text_.replace(start_, end_ - start_, text);
         start_ = end_ = start_ + text.size();
         modified_ = true;
-        canUndo_ = false;
     }
     void ClearSelection() override { ReplaceSelection({}); }
     void SelectAll() override {
@@ -38,7 +37,12 @@ public:
     void SetText(std::string_view text) override {
         text_ = text;
         start_ = end_ = 0;
-        modified_ = canUndo_ = false;
+        modified_ = false;
+    }
+    void ChangeText(std::string_view text) override {
+        text_ = text;
+        start_ = end_ = 0;
+        modified_ = true;
     }
     std::size_t TextLength() const override { return text_.size(); }
     std::string TextRange(std::size_t start, std::size_t length) const override {
@@ -54,8 +58,12 @@ public:
     void ScrollCaretIntoView() override {}
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
-    bool CanUndo() const override { return canUndo_; }
+    bool CanUndo() const override { return false; }
     void Undo() override {}
+    bool CanRedo() const override { return false; }
+    void Redo() override {}
+    void BeginUndoStep() override {}
+    void EndUndoStep() override {}
     void CutToClipboard() override {}
     void CopyToClipboard() override {}
     void PasteFromClipboard() override {}
@@ -80,7 +88,6 @@ private:
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool modified_ = false;
-    bool canUndo_ = false;
 };
 
 }  // namespace vell::test

@@ -236,6 +236,13 @@ TEST(SearchPageReplace, OnePassReplacesFromTheCaretSilently) {
     EXPECT_FALSE(s.pages.busyCursor);
     EXPECT_EQ(s.pages.busyShown, 1);
     EXPECT_TRUE(s.prompts.shown.empty());
+
+    s.page().Undo();  // the whole pass is one step
+    EXPECT_EQ(s.page().Text(), "ab ab ab ab");
+    EXPECT_EQ(SelOf(s.page()), Sel(5, 0));
+    EXPECT_FALSE(s.page().CanUndo());
+    s.page().Redo();
+    EXPECT_EQ(s.page().Text(), "ab ab X X");
 }
 
 TEST(SearchPageReplace, OnePassWithoutMatchesLeavesThePageAlone) {
@@ -304,6 +311,10 @@ TEST(SearchPageReplace, PromptAnswers) {
         EXPECT_EQ(s.prompts.shown.size(), row.messages);
         EXPECT_EQ(s.NotFoundCount(), 0u);
         EXPECT_FALSE(s.page().UpdatesSuspended());
+        // Every replacement of the run goes in one step.
+        s.page().Undo();
+        EXPECT_EQ(s.page().Text(), "a-a");
+        EXPECT_FALSE(s.page().CanUndo());
     }
 }
 

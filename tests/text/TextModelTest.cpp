@@ -87,49 +87,6 @@ TEST(TextModel, TextWriteReplacesOnlyWhenDifferent) {
     EXPECT_EQ(observer.changes, 3);
 }
 
-TEST(TextModel, UndoUndoesAndASecondUndoRedoes) {
-    TextModel model;
-    model.SetText("hello world");
-    model.SetSelStart(5);
-    model.SetSelLength(6);
-    model.ClearSelection();
-    EXPECT_EQ(model.Text(), "hello");
-    model.Undo();
-    EXPECT_EQ(model.Text(), "hello world");
-    EXPECT_EQ(model.SelText(), " world");
-    model.Undo();
-    EXPECT_EQ(model.Text(), "hello");
-
-    // Typed characters in a row undo together.
-    model.SetSelStart(5);
-    model.TypeText("!");
-    model.TypeText("?");
-    model.Undo();
-    EXPECT_EQ(model.Text(), "hello");
-}
-
-TEST(TextModel, ReplaceSelectionAndSetLineTextEmptyTheUndoRecord) {
-    TextModel model;
-    model.SetText("one\r\ntwo\r\nthree");
-    model.SetSelStart(5);
-    model.SetSelLength(3);
-    model.TypeText("2");
-    ASSERT_TRUE(model.CanUndo());
-    model.SetSelStart(0);
-    model.SetSelLength(3);
-    model.ReplaceSelection("1\n1");
-    EXPECT_EQ(model.Text(), "1\r\n1\r\n2\r\nthree");
-    EXPECT_EQ(model.SelStart(), 4u);
-    EXPECT_EQ(model.SelLength(), 0u);
-    EXPECT_FALSE(model.CanUndo());
-    EXPECT_TRUE(model.Modified());
-
-    model.TypeText("x");
-    model.SetLineText(3, "3");
-    EXPECT_EQ(model.Text(), "1\r\n1x\r\n2\r\n3");
-    EXPECT_FALSE(model.CanUndo());
-}
-
 TEST(TextModel, DeletingOverABreakRemovesBothCharacters) {
     TextModel model;
     model.SetText("a\r\nb");

@@ -84,9 +84,9 @@ protected:
 
 constexpr std::string_view kTable = "abcdef\r\nxy\r\n123456";
 
-TEST_F(ColumnCommands, CutRewritesTextAndPutsCaretBackWithoutUndo) {
+TEST_F(ColumnCommands, CutRewritesTextAndPutsCaretBackAsOneUndoStep) {
     Load(kTable, 2, 2);
-    model.TypeText("cd");  // an undoable edit, which the rewrite must forget
+    model.TypeText("cd");  // an undoable edit before
     ASSERT_TRUE(model.CanUndo());
     model.SetSelStart(2);
     model.SetSelLength(2);
@@ -99,7 +99,13 @@ TEST_F(ColumnCommands, CutRewritesTextAndPutsCaretBackWithoutUndo) {
     EXPECT_EQ(model.SelLength(), 0u);
     EXPECT_TRUE(model.Modified());
     model.Undo();
+    EXPECT_EQ(model.Text(), kTable);
+    EXPECT_EQ(model.SelStart(), 2u);
+    EXPECT_EQ(model.SelLength(), 2u);
+    model.Redo();
     EXPECT_EQ(model.Text(), "abef\r\nxy\r\n1256\r\n");
+    EXPECT_EQ(model.SelStart(), 2u);
+    EXPECT_EQ(model.SelLength(), 0u);
 }
 
 TEST_F(ColumnCommands, CopyKeepsTextAndModifiedButDropsTheSelection) {

@@ -78,15 +78,25 @@ protected:
     test::FakeLocale locale;
 };
 
-TEST_F(LineTools, WholeTextGainsAFinalBreakLosesUndoAndIsModified) {
+TEST_F(LineTools, WholeTextGainsAFinalBreakIsModifiedAndUndoesInOneStep) {
     Load("b\r\na");
     MakeUndoableEdit();
-    ASSERT_TRUE(model.CanUndo());
+    model.SetSelection(1, 4);
+    SortLines(model, locale);  // a selection of one line sorts that line only
+    model.Undo();
+    model.SetSelStart(4);
     SortLines(model, locale);
     EXPECT_EQ(model.Text(), "a\r\nb\r\n");
-    EXPECT_FALSE(model.CanUndo());
     EXPECT_TRUE(model.Modified());
     EXPECT_EQ(model.SelStart(), 0u);
+    model.Undo();
+    EXPECT_EQ(model.Text(), "b\r\na");
+    EXPECT_EQ(model.SelStart(), 4u);
+    EXPECT_FALSE(model.Modified());  // back at the state last saved
+    model.Undo();
+    model.Undo();
+    EXPECT_EQ(model.Text(), "b\r\na");
+    EXPECT_FALSE(model.CanUndo());
 }
 
 TEST_F(LineTools, UnchangedWholeTextIsStillMarkedModified) {

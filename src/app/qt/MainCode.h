@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "app/MemoProperties.h"
 #include "app/PageSaving.h"
 #include "app/RecentDocuments.h"
+#include "app/RecoveryJournal.h"
 #include "print/PrintSettings.h"
 #include "search/FindOptions.h"
 #include "settings/WindowPlacement.h"
@@ -52,6 +54,8 @@ struct MainFormServices {
     Clipboard* clipboard = nullptr;
     Shell* shell = nullptr;             ///< none: nothing is handed to the desktop
     SettingsStore* settings = nullptr;  ///< none: the recent list is not kept
+    /// Where unsaved pages are journaled against a crash; empty: they are not.
+    std::string recoveryFolder = {};
 };
 
 /// The main window: Start button, tool buttons, status bar and one tab page per document.
@@ -140,6 +144,7 @@ public:
     void Close1Click();
     void CloseAll1Click();
     void Undo1Click();
+    void Redo1Click();
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
@@ -175,7 +180,7 @@ public:
     void FormClose();
     void Exit1Click();
     /// Ends as closing the window does, but asks nothing: asked to stop by the system
-    /// (SIGTERM, SIGHUP, SIGINT), pages with changes are let go.
+    /// (SIGTERM, SIGHUP, SIGINT), pages with changes are let go; their journals stay.
     void EndWithoutQuestions();
 
     // ---- Files (MainFormFiles.cpp, MainFormDrop.cpp) ----
@@ -330,7 +335,17 @@ private:
     struct PageRecord {
         std::unique_ptr<TMemoProperties> properties;
         MemoControl* memo = nullptr;
+        std::unique_ptr<RecoveryRecorder> recovery;
     };
+
+    // MainFormRecovery.cpp
+    /// Starts the page's crash journal (kept only while it has unsaved changes).
+    void StartRecovery(PageRecord& page);
+    /// Journals are written about a second after the last change.
+    void ScheduleRecoveryFlush();
+    void FlushRecovery();
+    /// Offers back the pages of journals that no running Vell keeps.
+    void OfferRecovery();
 
     MainFormServices services_;
 
@@ -394,6 +409,8 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool altAlone_ = false;
+    QTimer* recoveryTimer_ = nullptr;
+    int journalSerial_ = 0;
 };
 
 }  // namespace vell

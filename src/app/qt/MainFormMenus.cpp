@@ -42,7 +42,10 @@ void TMainForm::CreateMenus() {
             continue;
         QAction* action = actions_.at(entry->name);
         if (owners.at(entry->shortcut) == entry->name) {
-            action->setShortcut(QKeySequence(Utf8ToQString(entry->shortcut)));
+            QList<QKeySequence> keys{QKeySequence(Utf8ToQString(entry->shortcut))};
+            if (!entry->alternateShortcut.empty())
+                keys.append(QKeySequence(Utf8ToQString(entry->alternateShortcut)));
+            action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
         } else {

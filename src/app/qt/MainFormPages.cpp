@@ -63,7 +63,8 @@ QWidget* TMainForm::NewPage(const std::string& fileName) {
     properties->Format.lineEnds = documents_.NewLineEnds;
     properties->Format.encoding = documents_.NewEncoding;
     SetTabStops(memo, properties->TabSize);
-    pages_[sheet] = PageRecord{std::move(properties), memo};
+    PageRecord& page = pages_[sheet] = PageRecord{std::move(properties), memo, nullptr};
+    StartRecovery(page);
     {
         const auto guard = HoldPageChange(pageChangeSuppressed_);
         PageCtrl->addTab(sheet, FileNameToQString(DisplayName(fileName)));
@@ -245,6 +246,11 @@ void TMainForm::CloseAll1Click() {
 
 void TMainForm::Undo1Click() {
     CurrentMemoProperties().Memo->Undo();
+    UpdateStatus();
+}
+
+void TMainForm::Redo1Click() {
+    CurrentMemoProperties().Memo->Redo();
     UpdateStatus();
 }
 

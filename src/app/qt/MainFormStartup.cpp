@@ -30,6 +30,7 @@ void TMainForm::FormShow() {
     ReadSettings();  // before the first page is made
     NewPage({});     // the start-up page
     ProcessCommandLine(commandLine_, CurrentFolder());
+    OfferRecovery();
 }
 
 void TMainForm::ProcessCommandLine(const std::vector<std::string>& arguments,
@@ -97,6 +98,13 @@ void TMainForm::Exit1Click() {
 }
 
 void TMainForm::EndWithoutQuestions() {
+    // The changes let go are still in the journals, offered back at the next start.
+    for (auto& [sheet, page] : pages_) {
+        if (page.recovery) {
+            page.recovery->SetHeader({page.properties->FileName, {}, {}, 0});
+            page.recovery->Keep();
+        }
+    }
     if (!closed_)
         FormClose();
     close();

@@ -26,6 +26,7 @@ void TMainForm::UpdateStatus() {
 
 void TMainForm::MemoChange() {
     ShowNotice({});
+    ScheduleRecoveryFlush();
     UpdateStatus();
 }
 

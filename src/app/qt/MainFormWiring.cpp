@@ -16,6 +16,8 @@ std::function<void()> TMainForm::HandlerOf(Command command) {
             return [this] { CloseAll1Click(); };
         case Command::Undo:
             return [this] { Undo1Click(); };
+        case Command::Redo:
+            return [this] { Redo1Click(); };
         case Command::Cut:
             return [this] { Cut1Click(); };
         case Command::Copy:

@@ -45,6 +45,7 @@ constexpr std::array<const char*, PictureCount> ThemeNames = {
     "preferences-desktop-font",
     "accessories-text-editor",
     "application-exit",
+    "edit-redo",
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/ProgramInfo.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
         vell::QtClipboard clipboard;
         vell::QtShell shell;
         vell::QtSettingsStore settings;
-        vell::TMainForm mainForm({&prompts, &clipboard, &shell, &settings});
+        vell::TMainForm mainForm(
+            {&prompts, &clipboard, &shell, &settings,
+             vell::RecoveryFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
         prompts.SetOwner(&mainForm);
         mainForm.SetCommandLine(options.fileArguments);
         vell::TerminationSignals termination;

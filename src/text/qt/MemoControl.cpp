@@ -41,9 +41,21 @@ bool HasOnly(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifiers allowed) {
     return (modifiers & ~(allowed | Qt::KeypadModifier)) == 0;
 }
 
+bool IsRedoSequence(const QKeyEvent* event) {
+    // Both the usual Linux key and the one many users bring from elsewhere.
+    return event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+bool IsHistorySequence(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Undo) || IsRedoSequence(event);
+}
+
 bool IsClipboardSequence(const QKeyEvent* event) {
     return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-           event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo) ||
+           event->matches(QKeySequence::Paste) || IsHistorySequence(event) ||
            event->matches(QKeySequence::SelectAll);
 }
 
@@ -72,6 +84,7 @@ struct MemoControl::Private {
     bool clickPending = false;
     QPoint dragPos;
     QBasicTimer autoScrollTimer;
+    QBasicTimer typingPauseTimer;
 
     int goalX = -1;  // x Up and Down keep while they move
     bool keepGoalX = false;
@@ -579,13 +592,28 @@ bool MemoControl::HandleClipboardKey(QKeyEvent* event) {
         Paste();
         return true;
     }
+    if (HandleHistoryKey(event))
+        return true;
+    if (event->matches(QKeySequence::SelectAll)) {
+        model_.SelectAll();
+        d_->primaryPending = true;
+        return true;
+    }
+    return false;
+}
+
+void MemoControl::NoteTyping() {
+    constexpr int kTypingPauseMs = 1000;
+    d_->typingPauseTimer.start(kTypingPauseMs, this);
+}
+
+bool MemoControl::HandleHistoryKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         model_.Undo();
         return true;
     }
-    if (event->matches(QKeySequence::SelectAll)) {
-        model_.SelectAll();
-        d_->primaryPending = true;
+    if (IsRedoSequence(event)) {
+        model_.Redo();
         return true;
     }
     return false;
@@ -761,6 +789,7 @@ void MemoControl::TypeCharacters(const std::string& bytes) {
         return;
     if (!model_.TypeText(typed))
         QApplication::beep();
+    NoteTyping();
     EnsureCaretVisible();
 }
 
@@ -918,6 +947,9 @@ void MemoControl::timerEvent(QTimerEvent* event) {
     if (event->timerId() == d_->blinkTimer.timerId()) {
         d_->caretOn = !d_->caretOn;
         viewport()->update(CaretRect());
+    } else if (event->timerId() == d_->typingPauseTimer.timerId()) {
+        d_->typingPauseTimer.stop();
+        model_.EndTypingRun();
     } else if (event->timerId() == d_->autoScrollTimer.timerId()) {
         const QRect area = viewport()->rect();
         QScrollBar* vertical = verticalScrollBar();

@@ -135,6 +135,10 @@ private:
                   std::size_t from, std::size_t to, int baseline, const QColor& color);
 
     bool HandleClipboardKey(QKeyEvent* event);
+    /// Undo and redo keys, for when no window command took them first.
+    bool HandleHistoryKey(QKeyEvent* event);
+    /// A pause in typing ends the run of characters that undo takes back at once.
+    void NoteTyping();
     bool HandleMovementKey(QKeyEvent* event);
     bool HandleEditKey(QKeyEvent* event);
     bool HandleTypedText(QKeyEvent* event);

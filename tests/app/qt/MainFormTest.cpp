@@ -219,6 +219,12 @@ TEST_F(MainFormTest, EditCommandsWorkOnTheCurrentPageThroughTheClipboard) {
     EXPECT_TRUE(form->Action("Undo2")->isEnabled());
     form->Button("btnUndo")->click();
     EXPECT_EQ(memo.Text(), "hello");
+    EXPECT_TRUE(form->Action("Redo1")->isEnabled());
+    form->Button("btnRedo")->click();
+    EXPECT_EQ(memo.Text(), "");
+    EXPECT_FALSE(form->Button("btnRedo")->isEnabled());
+    form->Action("Undo1")->trigger();
+    EXPECT_EQ(memo.Text(), "hello");
 
     memo.SetSelStart(5);
     form->Action("Paste1")->trigger();

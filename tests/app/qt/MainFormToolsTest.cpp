@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 #include "MainFormFixture.h"
@@ -196,6 +197,73 @@ TEST_F(MainFormToolsTest, TimeAndDateReplaceTheSelection) {
     Model().SetText("");
     form->ShortFormat1Click();
     EXPECT_GT(Model().Text().size() + 2, shorter.size()) << "the short command gives the long text";
+}
+
+// Every command that changes the text is one step: Undo gives back the text and the
+// selection exactly, Redo the command's result.
+TEST_F(MainFormToolsTest, CommandsUndoAndRedoAsOneStep) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t selStart, selLength;
+        std::function<void()> run;
+    };
+    const std::string table = "b\tcd\r\na  ef\r\nc gh";
+    const Case cases[] = {
+        {"sort", table, 3, 0, [this] { form->Action("Sort1")->trigger(); }},
+        {"sort a selection", table, 0, 8, [this] { form->Action("Sort1")->trigger(); }},
+        {"column cut", table, 1, 1, [this] { form->Action("CutCol1")->trigger(); }},
+        {"column delete", table, 1, 1, [this] { form->Action("DeleteCol1")->trigger(); }},
+        {"column paste", table, 1, 0,
+         [this] {
+             clipboard.SetText("1\n2");
+             form->Action("PasteCol1")->trigger();
+         }},
+        {"block indent", table, 0, 12, [this] { form->Action("BlockIndent1")->trigger(); }},
+        {"block unindent", "  a\r\n  b", 0, 9,
+         [this] { form->Action("BlockUnindent1")->trigger(); }},
+        {"time and date", table, 1, 2, [this] { form->Action("ShortFormat1")->trigger(); }},
+        {"expand tabs", table, 0, 0,
+         [this] {
+             EnterInteger(QStringLiteral("3"));
+             form->Action("ExpandTabs1")->trigger();
+         }},
+        {"change case", table, 0, 0,
+         [this] {
+             OnDialog<TCaseDlg>([](TCaseDlg& dialog) { dialog.accept(); });
+             form->Action("ChangeCase1")->trigger();
+         }},
+        {"cut", table, 2, 5, [this] { form->Action("Cut1")->trigger(); }},
+    };
+    Model().SetWordWrap(false);  // column commands need fixed columns
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().SetText(c.text);
+        Model().SetSelStart(c.selStart);
+        Model().SetSelLength(c.selLength);
+        const Selection before = Model().GetSelection();
+        form->UpdateStatus();  // the entries follow the selection
+        c.run();
+        const std::string after = Model().Text();
+        const Selection afterSel = Model().GetSelection();
+        ASSERT_NE(after, c.text);
+        EXPECT_TRUE(form->Action("Undo1")->isEnabled());
+        EXPECT_FALSE(form->Action("Redo1")->isEnabled());
+
+        form->Action("Undo1")->trigger();
+        EXPECT_EQ(Model().Text(), c.text);
+        EXPECT_EQ(Model().GetSelection().start, before.start);
+        EXPECT_EQ(Model().GetSelection().end, before.end);
+        EXPECT_FALSE(Model().Modified());
+        EXPECT_FALSE(form->Action("Undo1")->isEnabled());
+        EXPECT_TRUE(form->Action("Redo1")->isEnabled());
+
+        form->Button("btnRedo")->click();
+        EXPECT_EQ(Model().Text(), after);
+        EXPECT_EQ(Model().GetSelection().start, afterSel.start);
+        EXPECT_EQ(Model().GetSelection().end, afterSel.end);
+        EXPECT_TRUE(Model().Modified());
+    }
 }
 
 }  // namespace

@@ -242,13 +242,6 @@ TEST_F(MemoControlTest, EditingKeysChangeTheTextAsUserEdits) {
          {QString::fromUtf8("\xC3\xA9\xE2\x82\xAC\xC2\x81")},
          "\xE9\x80\x81",
          3},
-        {"Ctrl+Z undoes the typing",
-         "abc",
-         3,
-         3,
-         {QStringLiteral("de"), Key{Qt::Key_Z, Qt::ControlModifier}},
-         "abc",
-         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +254,22 @@ TEST_F(MemoControlTest, EditingKeysChangeTheTextAsUserEdits) {
         EXPECT_GE(changed.count(), 1);
         EXPECT_TRUE(Model().Modified());
     }
+}
+
+TEST_F(MemoControlTest, UndoAndRedoKeysStepThroughTheHistory) {
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    Model().SetText("abc");
+    Model().SetSelection(3, 3);
+    Run({QStringLiteral("de"), Key{Qt::Key_Z, ctrl}});
+    EXPECT_EQ(Model().Text(), "abc");
+    EXPECT_EQ(Model().CaretPos(), 3u);
+    EXPECT_FALSE(Model().Modified());  // back at the text as it was written
+    Run({Key{Qt::Key_Z, ctrl | Qt::ShiftModifier}});
+    EXPECT_EQ(Model().Text(), "abcde");
+    EXPECT_TRUE(Model().Modified());
+    Run({Key{Qt::Key_Z, ctrl}, Key{Qt::Key_Y, ctrl}});
+    EXPECT_EQ(Model().Text(), "abcde");
+    EXPECT_EQ(Model().CaretPos(), 5u);
 }
 
 TEST_F(MemoControlTest, KeyHandlersSeeSwallowAndChangeKeys) {
