@@ -24,6 +24,13 @@ struct FileFormat {
 std::string LineEndCaption(LineEndStyle style);
 /// "Windows-1252" or "UTF-8".
 std::string EncodingCaption(TextEncoding encoding);
+
+/// The encoding as a recovery journal keeps it: its caption, with " BOM" after "UTF-8"
+/// when the file starts with a byte-order mark.
+std::string EncodingRecord(const FileFormat& format);
+/// The format from the captions a journal kept; a caption it does not know reads as the
+/// default, so a damaged journal still restores its text.
+FileFormat FormatFromRecord(std::string_view lineEnds, std::string_view encoding);
 /// The bytes of one line break in the style.
 std::string_view LineBreakBytes(LineEndStyle style);
 

@@ -242,5 +242,17 @@ TEST(FileFormat, ChangingMarksOnlyRealChanges) {
     EXPECT_EQ(EncodingCaption(Ansi) + " " + EncodingCaption(Utf8), "Windows-1252 UTF-8");
 }
 
+TEST(FileFormat, AJournalKeepsTheFormatWhole) {
+    for (LineEndStyle ends : {LineEndStyle::CrLf, LineEndStyle::Lf, LineEndStyle::Cr}) {
+        for (const FileFormat format : {FileFormat{ends, TextEncoding::Windows1252, false},
+                                        FileFormat{ends, TextEncoding::Utf8, false},
+                                        FileFormat{ends, TextEncoding::Utf8, true}}) {
+            EXPECT_EQ(FormatFromRecord(LineEndCaption(format.lineEnds), EncodingRecord(format)),
+                      format);
+        }
+    }
+    EXPECT_EQ(FormatFromRecord("", ""), FileFormat{});  // a damaged or older journal
+}
+
 }  // namespace
 }  // namespace vell

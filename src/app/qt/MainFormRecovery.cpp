@@ -36,7 +36,9 @@ void TMainForm::FlushRecovery() {
     for (auto& [sheet, page] : pages_) {
         if (!page.recovery)
             continue;
-        page.recovery->SetHeader({page.properties->FileName, {}, {}, 0});
+        const FileFormat& format = page.properties->Format;
+        page.recovery->SetHeader({page.properties->FileName, LineEndCaption(format.lineEnds),
+                                  EncodingRecord(format), page.memo->Model().SelStart()});
         page.recovery->Flush();
     }
 }
@@ -72,6 +74,9 @@ void TMainForm::OfferRecovery() {
             TextModel& model = page.memo->Model();
             model.SetText(recovered.text);
             model.SetSelStart(recovered.header.caret);
+            // Saved again as the file was: its line ends and encoding.
+            page.properties->Format =
+                FormatFromRecord(recovered.header.lineEnds, recovered.header.encoding);
             model.SetModified(true);
             if (page.recovery)
                 page.recovery->MarkChanged();

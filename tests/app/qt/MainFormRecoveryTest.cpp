@@ -79,7 +79,7 @@ TEST_F(MainFormRecoveryTest, AnUnsavedPageIsJournaledUntilItIsClosedOrTheWindowG
 TEST_F(MainFormRecoveryTest, JournalsOfNoRunningVellAreOfferedBackOrRemoved) {
     fs::create_directories(recovery);
     // Process ids above the kernel's limit never run.
-    const std::string named = journal::Header({"/docs/named.txt", "", "", 3}) +
+    const std::string named = journal::Header({"/docs/named.txt", "LF", "UTF-8 BOM", 3}) +
                               journal::WholeText("abc\r\n") + journal::Replace(1, 1, {"XY"});
     WriteAll(recovery / "2147483600-1.journal", named);
     WriteAll(recovery / "2147483600-2.journal",
@@ -95,6 +95,9 @@ TEST_F(MainFormRecoveryTest, JournalsOfNoRunningVellAreOfferedBackOrRemoved) {
     Tabs()->setCurrentIndex(1);
     EXPECT_EQ(form->CurrentMemoProperties().FileName, "/docs/named.txt");
     EXPECT_EQ(Model().Text(), "aXYc\r\n");
+    // Saved again with the line ends and encoding the file had.
+    EXPECT_EQ(form->CurrentMemoProperties().Format,
+              (FileFormat{LineEndStyle::Lf, TextEncoding::Utf8, true}));
     // The old journals are gone; the restored pages have their own.
     for (const std::string& name : Journals(recovery))
         EXPECT_EQ(name.rfind("2147483600-", 0), std::string::npos) << name;
@@ -135,7 +138,7 @@ TEST_F(MainFormRecoveryTest, KilledVellGivesItsPagesBack) {
     if (std::getenv("VELL_RECOVERY_CHILD"))
         GTEST_SKIP();
     const fs::path work = folder.path();
-    WriteAll(work / "doc.txt", "b\r\na\r\nc\r\n");
+    WriteAll(work / "doc.txt", "b\n\xC3\xA4\nc\n");  // LF and UTF-8
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELL_RECOVERY_CHILD"), QString::fromStdString(work.string()));
@@ -160,6 +163,8 @@ TEST_F(MainFormRecoveryTest, KilledVellGivesItsPagesBack) {
     Tabs()->setCurrentIndex(1);
     EXPECT_EQ(form->CurrentMemoProperties().FileName, (work / "doc.txt").string());
     EXPECT_EQ(Model().Text(), ReadAll(work / "expected"));
+    EXPECT_EQ(form->CurrentMemoProperties().Format,
+              (FileFormat{LineEndStyle::Lf, TextEncoding::Utf8, false}));
     EXPECT_TRUE(Model().Modified());
     Tabs()->setCurrentIndex(2);
     EXPECT_EQ(Model().Text(), "untitled page");
