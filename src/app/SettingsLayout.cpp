@@ -101,6 +101,12 @@ StoredEditorSettings ReadEditorSettings(SettingsStore& store) {
     find.PromptOnReplace = store.ReadBool(kSettings, "PromptOnReplace", find.PromptOnReplace);
     tools.IndentLength = ReadInRange(store, kSettings, "IndentLength", tools.IndentLength, 1, 99);
     docs.OpenInPagesDir = store.ReadBool(kSettings, "OpenInPagesDir", docs.OpenInPagesDir);
+    docs.KeepLineEnds = store.ReadBool(kSettings, "KeepLineEnds", docs.KeepLineEnds);
+    docs.ReadUtf8 = store.ReadBool(kSettings, "ReadUtf8", docs.ReadUtf8);
+    docs.NewLineEnds = static_cast<LineEndStyle>(
+        ReadInRange(store, kSettings, "NewLineEnds", static_cast<int>(docs.NewLineEnds), 0, 2));
+    docs.NewEncoding = static_cast<TextEncoding>(
+        ReadInRange(store, kSettings, "NewEncoding", static_cast<int>(docs.NewEncoding), 0, 1));
 
     FontSettings& font = view.Font;
     font.Name = store.ReadString(kFont, "Name", font.Name);
@@ -150,6 +156,10 @@ void WriteEditorSettings(SettingsStore& store, const StoredEditorSettings& s) {
     store.WriteBool(kSettings, "PromptOnReplace", find.PromptOnReplace);
     store.WriteInteger(kSettings, "IndentLength", tools.IndentLength);
     store.WriteBool(kSettings, "OpenInPagesDir", docs.OpenInPagesDir);
+    store.WriteBool(kSettings, "KeepLineEnds", docs.KeepLineEnds);
+    store.WriteBool(kSettings, "ReadUtf8", docs.ReadUtf8);
+    store.WriteInteger(kSettings, "NewLineEnds", static_cast<int>(docs.NewLineEnds));
+    store.WriteInteger(kSettings, "NewEncoding", static_cast<int>(docs.NewEncoding));
 
     store.WriteString(kFont, "Name", view.Font.Name);
     store.WriteInteger(kFont, "Size", view.Font.Size);

@@ -34,6 +34,10 @@ TEST(SettingsLayout, EveryValueIsWrittenAndReadBack) {
     StoredEditorSettings s;
     s.pageDefaults = {false, false, TAlignment::taCenter, 3};
     s.documents = {true, true, true, "A (*.a)|*.a", 0, false, false, ".grp", false, false, false};
+    s.documents.KeepLineEnds = false;
+    s.documents.ReadUtf8 = false;
+    s.documents.NewLineEnds = LineEndStyle::Lf;
+    s.documents.NewEncoding = TextEncoding::Utf8;
     s.tools = {false, false, 12};
     s.view.Font = {"Liberation Mono", 14, true, true};
     s.view.ForegroundColor = RgbColor(1, 2, 3);
@@ -63,13 +67,16 @@ TEST(SettingsLayout, EveryValueIsWrittenAndReadBack) {
     test::FakeSettingsStore store;
     WriteEditorSettings(store, s);
     WritePrintSettings(store, p, ',');
-    EXPECT_EQ(store.values.size(), 36U + 19U);
+    EXPECT_EQ(store.values.size(), 40U + 19U);
     EXPECT_EQ(store.values.at({"Settings", "ShowEasterEgg"}), "666");
     EXPECT_EQ(store.values.at({"Settings", "FindEditText"}), "caf\xc3\xa9");  // UTF-8
     EXPECT_EQ(store.values.at({"Settings", "BackgroundColor"}), "-2147483633");
     EXPECT_EQ(store.values.at({"Printing", "MarginRight"}), "2,25");
     EXPECT_EQ(store.values.at({"Printing", "TopBorder"}), "1");
     EXPECT_EQ(store.values.at({"Printing", "LeftBorder"}), "0");
+    EXPECT_EQ(store.values.at({"Settings", "KeepLineEnds"}), "0");
+    EXPECT_EQ(store.values.at({"Settings", "NewLineEnds"}), "1");
+    EXPECT_EQ(store.values.at({"Settings", "NewEncoding"}), "1");
     EXPECT_EQ(ReadEditorSettings(store), s);
     EXPECT_EQ(ReadPrintSettings(store, ','), p);
 }
@@ -123,6 +130,14 @@ TEST(SettingsLayout, WrongTypesAndOutOfRangeValuesFallBackToTheDefault) {
          [&](const auto& s) { return s.tools.IndentLength == 1; }},
         {"indent 100", "Settings", "IndentLength", "100",
          [&](const auto& s) { return s.tools.IndentLength == 1; }},
+        {"line ends 3", "Settings", "NewLineEnds", "3",
+         [&](const auto& s) { return s.documents.NewLineEnds == LineEndStyle::CrLf; }},
+        {"line ends -1", "Settings", "NewLineEnds", "-1",
+         [&](const auto& s) { return s.documents.NewLineEnds == LineEndStyle::CrLf; }},
+        {"encoding 2", "Settings", "NewEncoding", "2",
+         [&](const auto& s) { return s.documents.NewEncoding == TextEncoding::Windows1252; }},
+        {"encoding as text", "Settings", "NewEncoding", "utf-8",
+         [&](const auto& s) { return s.documents.NewEncoding == TextEncoding::Windows1252; }},
         {"font size 0", "Font", "Size", "0", [&](const auto& s) { return s.view.Font.Size == 10; }},
         {"font size huge", "Font", "Size", "2147483647",
          [&](const auto& s) { return s.view.Font.Size == 10; }},
@@ -146,11 +161,15 @@ TEST(SettingsLayout, WrongTypesAndOutOfRangeValuesFallBackToTheDefault) {
     const auto edges = ReadFrom({{{"Settings", "LastTabSize"}, "96"},
                                  {{"Settings", "MaxRecentDocs"}, "0"},
                                  {{"Settings", "IndentLength"}, "99"},
-                                 {{"Settings", "LastAlignment"}, "2"}});
+                                 {{"Settings", "LastAlignment"}, "2"},
+                                 {{"Settings", "NewLineEnds"}, "2"},
+                                 {{"Settings", "NewEncoding"}, "0"}});
     EXPECT_EQ(edges.pageDefaults.LastTabSize, 96);
     EXPECT_EQ(edges.documents.MaxRecentDocs, 0);
     EXPECT_EQ(edges.tools.IndentLength, 99);
     EXPECT_EQ(edges.pageDefaults.LastAlignment, TAlignment::taCenter);
+    EXPECT_EQ(edges.documents.NewLineEnds, LineEndStyle::Cr);
+    EXPECT_EQ(edges.documents.NewEncoding, TextEncoding::Windows1252);
 }
 
 TEST(SettingsLayout, ColourCodes) {

@@ -56,7 +56,7 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaultsAndWritesEveryKey) {
 
     QSettings file(User(), QSettings::IniFormat);
     const std::pair<const char*, int> sections[] = {
-        {"Settings", 32},  {"Font", 4},      {"Window", 5},
+        {"Settings", 36},  {"Font", 4},      {"Window", 5},
         {"PreviewWin", 5}, {"Printing", 19}, {"RecentFiles", 1},
     };
     int total = 0;
@@ -77,6 +77,10 @@ TEST_F(SettingsStoreTest, EveryValueSurvivesARestart) {
     const PageDefaults defaults{false, false, TAlignment::taRightJustify, 4};
     DocumentSettings documents{true,  true,  true, "Text (*.txt)|*.txt", 3, false, false, ".grp",
                                false, false, false};
+    documents.KeepLineEnds = false;
+    documents.ReadUtf8 = false;
+    documents.NewLineEnds = LineEndStyle::Cr;
+    documents.NewEncoding = TextEncoding::Utf8;
     const ToolSettings tools{false, false, 7};
     ViewSettings view;
     view.Font = {"Liberation Serif", 13, true, false};
