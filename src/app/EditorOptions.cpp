@@ -17,6 +17,10 @@ void ApplyOptions(const EditorOptions& current, const EditorOptions& chosen,
     documents.BackupFiles = chosen.Documents.BackupFiles;
     documents.SaveWithLineBreaks = chosen.Documents.SaveWithLineBreaks;
     documents.TabsAsSpaces = chosen.Documents.TabsAsSpaces;
+    documents.KeepLineEnds = chosen.Documents.KeepLineEnds;
+    documents.ReadUtf8 = chosen.Documents.ReadUtf8;
+    documents.NewLineEnds = chosen.Documents.NewLineEnds;
+    documents.NewEncoding = chosen.Documents.NewEncoding;
     target.SetDocuments(documents);
     FindOptions find = current.Find;
     find.FindTextAtCursor = chosen.Find.FindTextAtCursor;

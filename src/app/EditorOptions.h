@@ -27,8 +27,9 @@ public:
 };
 
 /// Takes the dialog's values back in this order: the colours (every page repaints),
-/// the status bar, the tab rows, the save and find flags, the recent-list and
-/// file-group options with the block indent, the filter list, the hidden picture.
+/// the status bar, the tab rows, the save flags with the line-end and encoding options,
+/// the find flag, the page-directory flag, the recent-list and file-group options with
+/// the block indent, the filter list, the hidden picture.
 /// Each step hands over the whole record as it stands after that step; only the
 /// fields the dialog edits are taken from `chosen`.
 void ApplyOptions(const EditorOptions& current, const EditorOptions& chosen, OptionsTarget& target);

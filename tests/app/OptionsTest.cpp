@@ -35,6 +35,10 @@ public:
         Log({{"BackupFiles", d.BackupFiles != o.BackupFiles},
              {"SaveWithLineBreaks", d.SaveWithLineBreaks != o.SaveWithLineBreaks},
              {"TabsAsSpaces", d.TabsAsSpaces != o.TabsAsSpaces},
+             {"KeepLineEnds", d.KeepLineEnds != o.KeepLineEnds},
+             {"ReadUtf8", d.ReadUtf8 != o.ReadUtf8},
+             {"NewLineEnds", d.NewLineEnds != o.NewLineEnds},
+             {"NewEncoding", d.NewEncoding != o.NewEncoding},
              {"OpenInPagesDir", d.OpenInPagesDir != o.OpenInPagesDir},
              {"MaxRecentDocs", d.MaxRecentDocs != o.MaxRecentDocs},
              {"AddToShellMenu", d.AddToShellMenu != o.AddToShellMenu},
@@ -81,6 +85,10 @@ EditorOptions EveryFieldChanged() {
     chosen.Documents.BackupFiles = true;
     chosen.Documents.SaveWithLineBreaks = true;
     chosen.Documents.TabsAsSpaces = true;
+    chosen.Documents.KeepLineEnds = false;
+    chosen.Documents.ReadUtf8 = false;
+    chosen.Documents.NewLineEnds = LineEndStyle::Lf;
+    chosen.Documents.NewEncoding = TextEncoding::Utf8;
     chosen.Documents.OpenInPagesDir = false;
     chosen.Documents.MaxRecentDocs = 3;
     chosen.Documents.AddToShellMenu = false;
@@ -103,7 +111,8 @@ TEST(ApplyOptions, TakesTheValuesBackStepByStepInOrder) {
                               "Colors",
                               "ShowStatusBar",
                               "MultiLinePages",
-                              "BackupFiles SaveWithLineBreaks TabsAsSpaces",
+                              "BackupFiles SaveWithLineBreaks TabsAsSpaces KeepLineEnds "
+                              "ReadUtf8 NewLineEnds NewEncoding",
                               "FindTextAtCursor",
                               "OpenInPagesDir",
                               "MaxRecentDocs AddToShellMenu PurgeNonExistentFiles "

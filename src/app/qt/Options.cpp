@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,14 @@ W* Named(W* widget, const char* name) {
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QCheckBox(caption, parent), name);
+}
+
+/// A drop-down list of fixed choices, shown in the order of the enum they stand for.
+QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items) {
+    auto* list = Named(new QComboBox(parent), name);
+    list->addItems(items);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return list;
 }
 
 QToolButton* FlatButton(QWidget* parent, const char* name, const QString& caption) {
@@ -125,6 +134,8 @@ QWidget* TOptionsDlg::CreateSettingsTab() {
     chkSaveLineBreaks = CheckBox(GroupBox2, "chkSaveLineBreaks", tr("Save Line Breaks"));
     chkFindText = CheckBox(GroupBox2, "chkFindText", tr("Find Text At Cursor"));
     chkOpenInPagesDir = CheckBox(GroupBox2, "chkOpenInPagesDir", tr("Open In Page's Dir"));
+    chkKeepLineEnds = CheckBox(GroupBox2, "chkKeepLineEnds", tr("Keep Each File's Line Ends"));
+    chkReadUtf8 = CheckBox(GroupBox2, "chkReadUtf8", tr("Read UTF-8 Files As UTF-8"));
     auto* flags = new QGridLayout(GroupBox2);
     flags->addWidget(chkStatus, 0, 0);
     flags->addWidget(chkMultiLinePages, 1, 0);
@@ -133,10 +144,29 @@ QWidget* TOptionsDlg::CreateSettingsTab() {
     flags->addWidget(chkBackup, 0, 1);
     flags->addWidget(chkSaveLineBreaks, 1, 1);
     flags->addWidget(chkFindText, 2, 1);
+    flags->addWidget(chkKeepLineEnds, 4, 0, 1, 2);
+    flags->addWidget(chkReadUtf8, 5, 0, 1, 2);
+
+    lblNewLineEnds = Named(new QLabel(tr("New documents' line ends:"), tab), "lblNewLineEnds");
+    cbxNewLineEnds =
+        ChoiceList(tab, "cbxNewLineEnds",
+                   {QStringLiteral("CR LF"), QStringLiteral("LF"), QStringLiteral("CR")});
+    lblNewLineEnds->setBuddy(cbxNewLineEnds);
+    lblNewEncoding = Named(new QLabel(tr("New documents' encoding:"), tab), "lblNewEncoding");
+    cbxNewEncoding = ChoiceList(tab, "cbxNewEncoding",
+                                {QStringLiteral("Windows-1252"), QStringLiteral("UTF-8")});
+    lblNewEncoding->setBuddy(cbxNewEncoding);
+    auto* newDocuments = new QGridLayout;
+    newDocuments->addWidget(lblNewLineEnds, 0, 0);
+    newDocuments->addWidget(cbxNewLineEnds, 0, 1, Qt::AlignLeft);
+    newDocuments->addWidget(lblNewEncoding, 1, 0);
+    newDocuments->addWidget(cbxNewEncoding, 1, 1, Qt::AlignLeft);
+    newDocuments->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(GroupBox1);
     layout->addWidget(GroupBox2);
+    layout->addLayout(newDocuments);
     layout->addStretch(1);
     return tab;
 }
@@ -275,17 +305,16 @@ QWidget* TOptionsDlg::CreateAboutTab() {
 }
 
 void TOptionsDlg::SetTabOrder() {
-    const std::initializer_list<QWidget*> order = {PageCtrl,          btnForeground,
-                                                   btnBackground,     btnReset,
-                                                   chkStatus,         chkMultiLinePages,
-                                                   chkTabsAsSpaces,   chkBackup,
-                                                   chkSaveLineBreaks, chkFindText,
-                                                   chkOpenInPagesDir, edtNumDocs,
-                                                   chkAddToShellMenu, chkPurgeNonExistentFiles,
-                                                   btnClear,          chkUseFileGroups,
-                                                   edtFileGroupExt,   edtBlockIndent,
-                                                   FileGrid,          btnOK,
-                                                   btnCancel};
+    const std::initializer_list<QWidget*> order = {
+        PageCtrl,        btnForeground,     btnBackground,
+        btnReset,        chkStatus,         chkMultiLinePages,
+        chkTabsAsSpaces, chkBackup,         chkSaveLineBreaks,
+        chkFindText,     chkOpenInPagesDir, chkKeepLineEnds,
+        chkReadUtf8,     cbxNewLineEnds,    cbxNewEncoding,
+        edtNumDocs,      chkAddToShellMenu, chkPurgeNonExistentFiles,
+        btnClear,        chkUseFileGroups,  edtFileGroupExt,
+        edtBlockIndent,  FileGrid,          btnOK,
+        btnCancel};
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
         if (previous != nullptr)
@@ -309,6 +338,10 @@ void TOptionsDlg::Fill(const EditorOptions& options, bool recentListEmpty,
     chkTabsAsSpaces->setChecked(options.Documents.TabsAsSpaces);
     chkFindText->setChecked(options.Find.FindTextAtCursor);
     chkOpenInPagesDir->setChecked(options.Documents.OpenInPagesDir);
+    chkKeepLineEnds->setChecked(options.Documents.KeepLineEnds);
+    chkReadUtf8->setChecked(options.Documents.ReadUtf8);
+    cbxNewLineEnds->setCurrentIndex(static_cast<int>(options.Documents.NewLineEnds));
+    cbxNewEncoding->setCurrentIndex(static_cast<int>(options.Documents.NewEncoding));
     edtNumDocs->SetIntValue(options.Documents.MaxRecentDocs);
     chkAddToShellMenu->setChecked(options.Documents.AddToShellMenu);
     chkPurgeNonExistentFiles->setChecked(options.Documents.PurgeNonExistentFiles);
@@ -329,6 +362,10 @@ EditorOptions TOptionsDlg::Chosen() const {
     chosen.Documents.TabsAsSpaces = chkTabsAsSpaces->isChecked();
     chosen.Find.FindTextAtCursor = chkFindText->isChecked();
     chosen.Documents.OpenInPagesDir = chkOpenInPagesDir->isChecked();
+    chosen.Documents.KeepLineEnds = chkKeepLineEnds->isChecked();
+    chosen.Documents.ReadUtf8 = chkReadUtf8->isChecked();
+    chosen.Documents.NewLineEnds = static_cast<LineEndStyle>(cbxNewLineEnds->currentIndex());
+    chosen.Documents.NewEncoding = static_cast<TextEncoding>(cbxNewEncoding->currentIndex());
     chosen.Documents.MaxRecentDocs = edtNumDocs->IntValue();
     chosen.Documents.AddToShellMenu = chkAddToShellMenu->isChecked();
     chosen.Documents.PurgeNonExistentFiles = chkPurgeNonExistentFiles->isChecked();

@@ -7,6 +7,7 @@
 #include "app/FileGrid.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -58,6 +59,12 @@ public:
     QCheckBox* chkSaveLineBreaks;
     QCheckBox* chkFindText;
     QCheckBox* chkOpenInPagesDir;
+    QCheckBox* chkKeepLineEnds;
+    QCheckBox* chkReadUtf8;
+    QLabel* lblNewLineEnds;
+    QComboBox* cbxNewLineEnds;  ///< items in LineEndStyle's order
+    QLabel* lblNewEncoding;
+    QComboBox* cbxNewEncoding;  ///< items in TextEncoding's order
     // More Settings
     QWidget* tabMoreSettings;
     QGroupBox* GroupBox3;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,15 @@ TEST_F(OptionsDialog, OkTakesEveryValueBackAndAppliesIt) {
         dialog.chkTabsAsSpaces->click();
         dialog.chkBackup->click();
         dialog.chkFindText->click();
+        EXPECT_TRUE(dialog.chkKeepLineEnds->isChecked());
+        EXPECT_EQ(dialog.cbxNewLineEnds->currentText(), QStringLiteral("CR LF"));
+        EXPECT_EQ(dialog.cbxNewEncoding->currentText(), QStringLiteral("Windows-1252"));
+        dialog.chkKeepLineEnds->click();
+        dialog.chkReadUtf8->click();
+        dialog.cbxNewLineEnds->setCurrentIndex(
+            dialog.cbxNewLineEnds->findText(QStringLiteral("LF")));
+        dialog.cbxNewEncoding->setCurrentIndex(
+            dialog.cbxNewEncoding->findText(QStringLiteral("UTF-8")));
         SetNumber(dialog.edtNumDocs, "3");
         dialog.edtFileGroupExt->setText(QStringLiteral(".LST"));
         SetNumber(dialog.edtBlockIndent, "0");  // below its minimum of 1
@@ -104,6 +114,10 @@ TEST_F(OptionsDialog, OkTakesEveryValueBackAndAppliesIt) {
     EXPECT_TRUE(documents.TabsAsSpaces);
     EXPECT_TRUE(documents.BackupFiles);
     EXPECT_FALSE(documents.SaveWithLineBreaks);
+    EXPECT_FALSE(documents.KeepLineEnds);
+    EXPECT_FALSE(documents.ReadUtf8);
+    EXPECT_EQ(documents.NewLineEnds, LineEndStyle::Lf);
+    EXPECT_EQ(documents.NewEncoding, TextEncoding::Utf8);
     EXPECT_EQ(documents.MaxRecentDocs, 3);
     EXPECT_TRUE(documents.UseFileGroups);
     EXPECT_EQ(documents.FileGroupExt, ".LST");
@@ -129,6 +143,9 @@ TEST_F(OptionsDialog, CancelChangesNothingButClearHasEmptiedTheList) {
         dialog.chkStatus->click();
         dialog.chkBackup->click();
         dialog.chkFindText->click();
+        dialog.chkReadUtf8->click();
+        dialog.cbxNewLineEnds->setCurrentIndex(2);
+        dialog.cbxNewEncoding->setCurrentIndex(1);
         SetNumber(dialog.edtBlockIndent, "7");
         dialog.FileGrid->item(0, 1)->setText(QString());
         dialog.btnCancel->click();
@@ -194,6 +211,10 @@ TEST_F(OptionsDialog, TabGoesThroughTheControlsInTheirOrder) {
                                             dialog.chkSaveLineBreaks,
                                             dialog.chkFindText,
                                             dialog.chkOpenInPagesDir,
+                                            dialog.chkKeepLineEnds,
+                                            dialog.chkReadUtf8,
+                                            dialog.cbxNewLineEnds,
+                                            dialog.cbxNewEncoding,
                                             dialog.edtNumDocs,
                                             dialog.chkAddToShellMenu,
                                             dialog.chkPurgeNonExistentFiles,
@@ -229,7 +250,8 @@ TEST_F(OptionsDialog, NothingIsClippedAtALargeFont) {
             dialog.PageCtrl->setCurrentIndex(tab);
             QApplication::processEvents();
             for (QWidget* control : dialog.PageCtrl->widget(tab)->findChildren<QWidget*>()) {
-                if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control))
+                if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control) &&
+                    !qobject_cast<QComboBox*>(control))
                     continue;
                 if (control->isHidden())
                     continue;
