@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
-#include <filesystem>
 
 #include "app/qt/MainCode.h"
 #include "base/CodePage.h"
+#include "base/CurrentFolder.h"
 #include "base/qt/QtStrings.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -16,12 +16,6 @@
 namespace vell {
 
 namespace {
-
-std::string CurrentFolder() {
-    std::error_code error;
-    const auto folder = std::filesystem::current_path(error);
-    return error ? std::string() : folder.string();
-}
 
 // The command field's focus-in, which QLineEdit does not signal.
 class CommandFieldWatcher final : public QObject {

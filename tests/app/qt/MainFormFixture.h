@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/qt/MainCode.h"
+#include "base/CurrentFolder.h"
 #include "support/FakeClipboard.h"
 #include "support/FakePrompts.h"
 #include "support/FakeShell.h"
@@ -37,6 +38,8 @@ void OnDialog(std::function<void(D&)> act) {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The file dialogs move the current folder; each test starts where the last did.
+        startFolder_ = CurrentFolder();
         prompts.shown.clear();
         prompts.answers.clear();
         form = std::make_unique<TMainForm>(MainFormServices{&prompts, &clipboard, &shell});
@@ -45,6 +48,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(prompts.answers.empty()) << "questions expected but not asked";
         form.reset();
+        ChangeCurrentFolder(startFolder_);
     }
 
     std::vector<std::string> TabCaptions() const {
@@ -85,6 +89,9 @@ protected:
     FakeClipboard clipboard;
     FakeShell shell;
     std::unique_ptr<TMainForm> form;
+
+private:
+    std::string startFolder_;
 };
 
 }  // namespace vell::test

@@ -26,7 +26,7 @@ protected:
         shell.pendingMail.clear();
     }
     TextControl& Memo() { return *form->CurrentMemoProperties().Memo; }
-    std::string Cwd() const { return std::filesystem::current_path().string(); }
+    std::string Cwd() const { return CurrentFolder(); }
 
     TempFolder folder;
 };
