@@ -129,6 +129,13 @@ TPreviewForm::TPreviewForm(PrinterDevice& printer, const PrintLocale& locale,
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
+TPreviewForm::~TPreviewForm() {
+    // QWidget's destructor closes the window, which takes the focus out of the zoom box,
+    // and the box then reports an activation; by that time this object is only a QWidget.
+    ZoomTimer->stop();
+    ZoomList->blockSignals(true);
+}
+
 void TPreviewForm::ShowPreview() {
     // The window state (maximized at first) was set while the window was hidden.
     show();

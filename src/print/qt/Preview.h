@@ -23,6 +23,7 @@ public:
     /// `onPrint` runs the main window's Print command, print dialog included.
     TPreviewForm(PrinterDevice& printer, const PrintLocale& locale, std::function<void()> onPrint,
                  QWidget* parent = nullptr);
+    ~TPreviewForm() override;
 
     TPagePrinter& Prn() { return view_->Printer(); }
     TPagePrinterView* PrnView() { return view_; }
