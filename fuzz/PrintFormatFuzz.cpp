@@ -106,9 +106,17 @@ void CheckGeneralFloat(double value, char separator) {
         return;
     char rounded[64];
     std::snprintf(rounded, sizeof rounded, "%.14e", value);
+    double expected = std::strtod(rounded, nullptr);
+    if (std::isinf(expected)) {
+        // Fifteen digits rounded up would pass the largest double: they are cut instead.
+        std::snprintf(rounded, sizeof rounded, "%.18e", value);
+        std::string cut(rounded);
+        cut = cut.substr(0, value < 0 ? 17 : 16) + cut.substr(cut.find('e'));
+        expected = std::strtod(cut.c_str(), nullptr);
+    }
     const std::optional<double> back = ParseFloatText(text, separator);
     FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(*back == std::strtod(rounded, nullptr));
+    FUZZ_CHECK(*back == expected);
     FUZZ_CHECK(FloatToGeneralText(*back, separator) == text);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vell {
 
@@ -66,6 +67,13 @@ std::string FloatToGeneralText(double value, char decimalSeparator) {
     // Fifteen significant digits, then the shortest of them.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);
+    if (std::isinf(std::strtod(buf, nullptr))) {
+        // Rounding up would pass the largest double and the text would not read back:
+        // drop the further digits instead.
+        std::snprintf(buf, sizeof buf, "%.18e", value);
+        const char* e = std::strchr(buf, 'e');
+        std::memmove(buf + (value < 0 ? 17 : 16), e, std::strlen(e) + 1);
+    }
     std::string s(buf);
     const std::size_t ePos = s.find('e');
     const int exponent = std::atoi(s.c_str() + ePos + 1);

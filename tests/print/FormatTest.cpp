@@ -58,12 +58,18 @@ TEST(FormatText, GeneralFloatText) {
                  {0.00001, "0.00001"},
                  {0.000001, "1E-6"},
                  {1e15, "1E15"},
-                 {123456789012345, "123456789012345"}};
+                 {123456789012345, "123456789012345"},
+                 // Rounded up, the largest doubles would not read back: their digits are cut.
+                 {1.7976931348623157e308, "1.79769313486231E308"},
+                 {-1.7976931348623157e308, "-1.79769313486231E308"},
+                 {1.79769313486231e308, "1.79769313486231E308"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FloatToGeneralText(c.value, '.'), c.text);
     }
     EXPECT_EQ(FloatToGeneralText(2.5, ','), "2,5");
+    EXPECT_EQ(ParseFloatText(FloatToGeneralText(-1.7976931348623157e308, ','), ','),
+              -1.79769313486231e308);
 }
 
 TEST(FormatText, ParseFloatText) {
