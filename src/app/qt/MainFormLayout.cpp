@@ -130,7 +130,6 @@ void TMainForm::CreateControls() {
     connect(StartBtn, &QPushButton::clicked, this, &TMainForm::StartBtnClick);
     pnlToolbarBtns = new QWidget(pnlBtns);
     pnlToolbarBtns->setObjectName(QStringLiteral("pnlToolbarBtns"));
-    pnlToolbarBtns->setFixedWidth(469);
     buttonsLayout->addWidget(pnlStartBtn);
     buttonsLayout->addWidget(pnlToolbarBtns);
     buttonsLayout->addStretch(1);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/CommandStates.h"
 #include "app/CommandTable.h"
@@ -95,6 +96,7 @@ void TMainForm::AddMenuEntries(QMenu* menu, const std::vector<MenuEntry>& entrie
 }
 
 void TMainForm::CreateToolButtons() {
+    int right = 0;
     for (const ToolButtonEntry& entry : ToolButtonEntries()) {
         auto* button = new QToolButton(pnlToolbarBtns);
         button->setObjectName(Utf8ToQString(entry.name));
@@ -108,7 +110,10 @@ void TMainForm::CreateToolButtons() {
         button->setProperty(PictureProperty, entry.picture);
         buttons_[entry.name] = button;
         commandButtons_[Index(entry.command)].push_back(button);
+        right = std::max(right, button->geometry().right() + 1);
     }
+    // The bar is as wide as its buttons, so a button added to the table is never cut off.
+    pnlToolbarBtns->setFixedWidth(right);
 }
 
 void TMainForm::WireCommands() {

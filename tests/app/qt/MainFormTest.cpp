@@ -67,6 +67,8 @@ TEST_F(MainFormTest, ToolButtonsInOrderWithHintsAndOnlyWiredOnesEnabled) {
         EXPECT_EQ(button->objectName().toStdString(), table[i].name);
         EXPECT_EQ(button->toolTip().toStdString(), table[i].hint);
         EXPECT_FALSE(button->icon().isNull());
+        // Whole on the bar, not cut off at its edge.
+        EXPECT_TRUE(button->parentWidget()->rect().contains(button->geometry()));
     }
     EXPECT_TRUE(form->Button("btnNew")->isEnabled());
     EXPECT_TRUE(form->Action("CloseAll1")->isEnabled());
