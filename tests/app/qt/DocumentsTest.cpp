@@ -22,36 +22,19 @@
 namespace vell::test {
 namespace {
 
-class Documents : public MainFormTest {
+class Documents : public MainFormFilesTest {
 protected:
     void SetUp() override {
-        MainFormTest::SetUp();
+        MainFormFilesTest::SetUp();
         prompts.dialogs.clear();
-        prompts.saveAnswers.clear();
         prompts.openAnswers.clear();
     }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    TextControl& Memo() { return *form->CurrentMemoProperties().Memo; }
     std::vector<std::string> DocumentsMenu() const {
         std::vector<std::string> captions;
         for (const QAction* action : form->Menu("Documents")->actions())
             captions.push_back(action->text().toStdString());
         return captions;
     }
-
-    std::filesystem::path dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vell-pages-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    ~Documents() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(Documents, OpeningReplacesTheUntitledStartPageOnlyWhileItIsUntouched) {

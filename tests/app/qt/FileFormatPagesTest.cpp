@@ -12,34 +12,17 @@
 namespace vell::test {
 namespace {
 
-class FileFormatPages : public MainFormTest {
+class FileFormatPages : public MainFormFilesTest {
 protected:
     void SetUp() override {
-        MainFormTest::SetUp();
+        MainFormFilesTest::SetUp();
         prompts.shown.clear();
-        prompts.saveAnswers.clear();
     }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    TextControl& Memo() { return *form->CurrentMemoProperties().Memo; }
     std::string Panels() const {
         return Child<QLabel>("pnlLineEnds")->text().toStdString() + " / " +
                Child<QLabel>("pnlEncoding")->text().toStdString();
     }
     bool Checked(const char* name) const { return form->Action(name)->isChecked(); }
-
-    std::filesystem::path dir = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vell-formats-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    ~FileFormatPages() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(FileFormatPages, AFileKeepsItsFormatUntilTheFormatMenuChangesIt) {

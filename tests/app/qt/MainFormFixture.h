@@ -13,6 +13,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakePrompts.h"
 #include "support/FakeShell.h"
+#include "support/TempFolder.h"
 #include "text/qt/MemoControl.h"
 
 namespace vell::test {
@@ -92,6 +93,24 @@ protected:
 
 private:
     std::string startFolder_;
+};
+
+/// A shown main window and a fresh folder of files for it to open and save.
+class MainFormFilesTest : public MainFormTest {
+protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        prompts.saveAnswers.clear();
+    }
+    std::string Path(const std::string& name) const { return folder / name; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        WriteBytes(Path(name), bytes);
+    }
+    std::string Read(const std::string& name) const { return ReadBytes(Path(name)); }
+    TextControl& Memo() { return *form->CurrentMemoProperties().Memo; }
+
+    TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
 };
 
 }  // namespace vell::test

@@ -9,26 +9,21 @@
 #include "base/qt/QtStrings.h"
 #include "settings/qt/QtShell.h"
 #include "support/FakeDesktopPath.h"
-#include "support/TempFolder.h"
 
 namespace vell::test {
 namespace {
 
 using Execution = FakeShell::Execution;
 
-class MainFormShell : public MainFormTest {
+class MainFormShell : public MainFormFilesTest {
 protected:
     void SetUp() override {
-        MainFormTest::SetUp();
-        prompts.saveAnswers.clear();
+        MainFormFilesTest::SetUp();
         shell.executed.clear();
         shell.mail.clear();
         shell.pendingMail.clear();
     }
-    TextControl& Memo() { return *form->CurrentMemoProperties().Memo; }
     std::string Cwd() const { return CurrentFolder(); }
-
-    TempFolder folder;
 };
 
 TEST_F(MainFormShell, RunSavesThePageAndOpensItByItsQuotedName) {
