@@ -77,13 +77,3 @@ BENCHMARK(BM_PasteBackHere)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRe
 
 }  // namespace
 }  // namespace vell
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -76,13 +76,3 @@ BENCHMARK(BM_TypeAmongLongLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vell
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
